@@ -1,0 +1,15 @@
+#pragma once
+
+// The whole library. Each of these headers can also be included on its own.
+
+#include <Zintra/RUXCustom.h>
+#include <Zintra/RUXCustomCheckBox.h>
+#include <Zintra/RUXCustomEvents.h>
+#include <Zintra/RUXCustomGlobal.h>
+#include <Zintra/RUXCustomLabel.h>
+#include <Zintra/RUXCustomLineWidget.h>
+#include <Zintra/RUXCustomObject.h>
+#include <Zintra/RUXCustomPushButton.h>
+#include <Zintra/RUXCustomQssHelper.h>
+#include <Zintra/RUXCustomRadioButton.h>
+#include <Zintra/RUXCustomWidget.h>

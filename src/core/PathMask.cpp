@@ -1,0 +1,18 @@
+#include "core/PathMask.h"
+
+#include <QBitmap>
+#include <QPainterPath>
+
+QRegion maskFromPath(QSize size, const QPainterPath &path, QPainter::RenderHints hints)
+{
+    if (size.isEmpty() || path.isEmpty())
+        return {};
+
+    QBitmap bitmap(size);
+    bitmap.fill(Qt::white);
+    QPainter painter(&bitmap);
+    painter.setRenderHints(hints);
+    painter.fillPath(path, Qt::black);
+    painter.end();
+    return bitmap;
+}

@@ -1,0 +1,148 @@
+#include <Zintra/RUXCustomObject.h>
+
+#include "core/MixinData.h"
+
+#include <Zintra/RUXCustom.h>
+#include <Zintra/RUXCustomEvents.h>
+
+#include <QWidget>
+
+using namespace RUXCustom;
+
+RUXCustomObject::RUXCustomObject(QWidget *widget, const QString &, QString selector)
+    : RUXCustomQssHelper(new RUXCustomObjectData(widget))
+    , m_objectData(static_cast<RUXCustomObjectData *>(m_helperData.get()))
+{
+    m_objectData->selector = std::move(selector);
+}
+
+RUXCustomObject::~RUXCustomObject() = default;
+
+void RUXCustomObject::cSetClassName(const QString &className)
+{
+    m_objectData->className = className;
+    m_objectData->markDirty();
+}
+
+void RUXCustomObject::cSetParentClassName(const QString &parentClassName)
+{
+    m_objectData->parentClassName = parentClassName;
+    m_objectData->markDirty();
+}
+
+void RUXCustomObject::cSetStyleSelector(CommonStyleSelector selector)
+{
+    cSetStyleSelector(commonStyleSelector(selector));
+}
+
+void RUXCustomObject::cSetStyleSelector(const QString &selector)
+{
+    if (m_objectData->selector == selector)
+        return;
+    m_objectData->selector = selector;
+    m_objectData->markDirty();
+}
+
+void RUXCustomObject::cCopyAttribute(RUXCustomObject *other)
+{
+    if (!other)
+        return;
+    RUXCustomObjectData &source = *other->m_objectData;
+    source.refreshValues();
+
+    m_objectData->parentClassName = source.parentClassName;
+    m_objectData->selector = source.selector;
+    m_objectData->dirty = source.dirty;
+    m_objectData->flags = source.flags;
+    m_objectData->resolvedValues = source.resolvedValues;
+    m_objectData->valuesSetFromCode = source.valuesSetFromCode;
+}
+
+QString RUXCustomObject::cAttributeValue(const QString &name, ItemStatus status,
+                                         const QStringList &qualifiers, bool *ok) const
+{
+    m_objectData->refreshValues();
+    const QString value = m_objectData->resolveAttribute(name, status, qualifiers);
+    if (ok)
+        *ok = !value.isEmpty();
+    return value;
+}
+
+void RUXCustomObject::cSetAttributeValue(const QString &name, const QString &value,
+                                         ItemStatus status, const QStringList &qualifiers)
+{
+    m_objectData->refreshValues();
+    if (!m_objectData->namesSetFromCode.contains(name)) {
+        cClearValue(name);
+        m_objectData->namesSetFromCode.append(name);
+    }
+    m_objectData->storeOverride(name, value, status, qualifiers);
+    cNotifyUpdateValue(name, value, status);
+    m_objectData->dropSizeHint();
+}
+
+void RUXCustomObject::cClearValue(const QString &name)
+{
+    // Walks a copy, so that the values stay shared with other widgets unless one is blanked.
+    const AttributeValues values = m_objectData->resolvedValues;
+    for (auto entry = values.begin(); entry != values.end(); ++entry) {
+        if (entry.key().text.startsWith(name, Qt::CaseInsensitive))
+            m_objectData->resolvedValues.insert(entry.key(), QString());
+    }
+}
+
+void RUXCustomObject::cResetAllValue()
+{
+    m_objectData->markDirty();
+    m_objectData->refreshValues();
+}
+
+bool RUXCustomObject::cHasParameter(ObjectParameter bits) const
+{
+    m_objectData->refreshValues();
+    return bits == 0 ? m_objectData->flags == 0 : (m_objectData->flags & bits) == bits;
+}
+
+void RUXCustomObject::cSetParameter(ObjectParameter bits, bool on)
+{
+    m_objectData->refreshValues();
+    m_objectData->setFlags(bits, on);
+}
+
+void RUXCustomObject::cSetIsUserFontFamily(bool on)
+{
+    m_objectData->setFlags(ParamPrivateFontFamily, on);
+}
+
+void RUXCustomObject::cCustomEvent(QEvent *event)
+{
+    if (!event || event->type() != RUXChangeSkinEvent::EventType)
+        return;
+    event->ignore();
+    m_objectData->resolvedValues.clear();
+    m_objectData->markDirty();
+    if (m_objectData->widget)
+        m_objectData->widget->update();
+}
+
+void RUXCustomObject::cLanguageChange()
+{
+    if (!m_objectData->takesNewLanguageFont())
+        return;
+    QFont font = m_objectData->widget->font();
+    if (font.family() == globalFontFamily())
+        return;
+    font.setFamily(globalFontFamily());
+    m_objectData->dropSizeHint();
+    m_objectData->widget->setFont(font);
+}
+
+void RUXCustomObject::cNotifyUpdateValue(const QString & /*name*/, const QString & /*value*/,
+                                         ItemStatus /*status*/)
+{
+}
+
+bool RUXCustomObject::cDrawContent(QPainter * /*painter*/, QStyleOption * /*option*/)
+{
+    return false;
+}

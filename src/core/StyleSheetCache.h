@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the next RUXCustom::styleSheet() read the QSS files again.
+void clearStyleSheetCache();
