@@ -1,0 +1,3 @@
+#include "Pages.h"
+
+void fillComboBoxesPage(Page * /*page*/) {}

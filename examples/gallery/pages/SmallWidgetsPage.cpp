@@ -1,0 +1,3 @@
+#include "Pages.h"
+
+void fillSmallWidgetsPage(Page * /*page*/) {}

@@ -1,0 +1,60 @@
+#include "SampleSkin.h"
+
+#include <Zintra/RUXCustom.h>
+
+#include <QApplication>
+#include <QPalette>
+#include <QToolTip>
+
+// Qt's resource macros work only outside namespaces.
+static void swapResources(SampleSkin::Palette palette)
+{
+    Q_CLEANUP_RESOURCE(light);
+    Q_CLEANUP_RESOURCE(dark);
+    if (palette == SampleSkin::Light)
+        Q_INIT_RESOURCE(light);
+    else
+        Q_INIT_RESOURCE(dark);
+}
+
+namespace {
+
+QColor skinColor(const char *name)
+{
+    return RUXCustom::getDataBaseColor(name).color();
+}
+
+/// For what Qt paints itself: plain widgets, and labels that nobody has given a colour.
+QPalette qtPalette()
+{
+    QPalette palette(skinColor("fill"), skinColor("surface"));
+    palette.setColor(QPalette::Base, skinColor("surface"));
+    palette.setColor(QPalette::AlternateBase, skinColor("stripe"));
+    palette.setColor(QPalette::Highlight, skinColor("accent"));
+    palette.setColor(QPalette::HighlightedText, skinColor("onAccent"));
+    palette.setColor(QPalette::Link, skinColor("accent"));
+    palette.setColor(QPalette::ToolTipBase, skinColor("inverse"));
+    palette.setColor(QPalette::ToolTipText, skinColor("onInverse"));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, skinColor("text"));
+        palette.setColor(QPalette::Disabled, role, skinColor("textDisabled"));
+    }
+    palette.setColor(QPalette::PlaceholderText, skinColor("textMuted"));
+    return palette;
+}
+
+} // namespace
+
+void SampleSkin::apply(Palette palette)
+{
+    swapResources(palette);
+    RUXCustom::changeSkin();
+
+    QApplication::setPalette(qtPalette());
+    QToolTip::setPalette(QApplication::palette());
+
+    // Reading the style files has made the Chinese font family the current one.
+    RUXCustom::setLanguage(RUXCustom::language());
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &languageChange);
+}
