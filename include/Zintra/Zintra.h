@@ -8,6 +8,7 @@
 #include <Zintra/RUXCustomGlobal.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
+#include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
