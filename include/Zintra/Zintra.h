@@ -9,6 +9,7 @@
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
 #include <Zintra/RUXCustomMainWindow.h>
+#include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
