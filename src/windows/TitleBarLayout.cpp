@@ -7,8 +7,7 @@
 #include "windows/WindowGeometry.h"
 
 #include <Zintra/RUXCustom.h>
-
-#include <QMenu>
+#include <Zintra/RUXCustomMenu.h>
 
 namespace {
 
@@ -68,7 +67,7 @@ RUXCustomPushButton *RUXCustomTitleBar::cAddMenu(const QString &text, RUXCustomM
         button->cSetStyleSelector(QStringLiteral("Menu"));
         button->setFixedHeight(kMenuHeight);
         button->setText(text);
-        button->setMenu(reinterpret_cast<QMenu *>(menu));
+        button->setMenu(menu);
     }
     addSpaced(d->menuRow, button, kGapAfterMenu);
     d->menuAdded = true;
