@@ -122,9 +122,15 @@ bool takeScreenshots(GalleryWindow &window, const QString &folder, const QString
     QCursor::setPos(window.screen()->geometry().bottomRight()); // nothing is to look hovered
 
     for (const SampleSkin::Palette skin : {SampleSkin::Light, SampleSkin::Dark}) {
-        window.setSkin(skin);
-        const QString prefix = skin == SampleSkin::Light ? "light-" : "dark-";
-        photographPages(window, QDir(folder).filePath(prefix), onlyPage);
+        for (const RUXCustom::Language language : {RUXCustom::En_us, RUXCustom::Zh_cn}) {
+            // The pages are built in the other skin, so that the pictures show how they follow.
+            window.setSkin(skin == SampleSkin::Light ? SampleSkin::Dark : SampleSkin::Light);
+            window.setLanguage(language);
+            window.setSkin(skin);
+            const QString prefix = QString(skin == SampleSkin::Light ? "light-" : "dark-")
+                                   + (language == RUXCustom::En_us ? "en-" : "zh-");
+            photographPages(window, QDir(folder).filePath(prefix), onlyPage);
+        }
     }
     return warnings == 0;
 }

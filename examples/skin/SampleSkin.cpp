@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QToolTip>
+#include <QTranslator>
 
 // Qt's resource macros work only outside namespaces.
 static void swapResources(SampleSkin::Palette palette)
@@ -15,6 +17,11 @@ static void swapResources(SampleSkin::Palette palette)
         Q_INIT_RESOURCE(light);
     else
         Q_INIT_RESOURCE(dark);
+}
+
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(library_texts);
 }
 
 namespace {
@@ -54,7 +61,19 @@ void SampleSkin::apply(Palette palette)
     QToolTip::setPalette(QApplication::palette());
 
     // Reading the style files has made the Chinese font family the current one.
-    RUXCustom::setLanguage(RUXCustom::language());
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(qApp, &languageChange);
+    setLanguage(RUXCustom::language());
+}
+
+void SampleSkin::setLanguage(RUXCustom::Language language)
+{
+    RUXCustom::setLanguage(language);
+
+    // Installing a translator makes Qt tell every widget, which then takes the new font too.
+    static QPointer<QTranslator> translator;
+    delete translator;
+    translator = new QTranslator(qApp);
+    registerTranslations();
+    translator->load(language == RUXCustom::Zh_cn ? ":/translations/zintra_zh_CN"
+                                                  : ":/translations/zintra_en");
+    QCoreApplication::installTranslator(translator);
 }

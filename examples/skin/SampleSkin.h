@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Zintra/RUXCustomGlobal.h>
+
 /// The two sample skins, which take turns behind the paths under ":/Zintra/".
 namespace SampleSkin {
 
@@ -7,5 +9,8 @@ enum Palette { Light, Dark };
 
 /// Switches to that skin. Call it after the QApplication is made and before the first widget is.
 void apply(Palette palette);
+
+/// Switches the library's font and its own texts to that language.
+void setLanguage(RUXCustom::Language language);
 
 } // namespace SampleSkin

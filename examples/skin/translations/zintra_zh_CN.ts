@@ -1,0 +1,228 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CustomSelectPrivate</name>
+    <message>
+        <source>JAN</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>FEB</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>MAY</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>JUN</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>JUL</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>AUG</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>SEP</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>OCT</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>NOV</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PickDateTimeWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomCalendarWidget</name>
+    <message>
+        <source>JAN</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>FEB</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>MAY</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>JUN</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>JUL</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>AUG</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>SEP</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>OCT</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>NOV</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>%1Year</source>
+        <translation>%1年</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustom</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>This directory is not supported</source>
+        <translation>不支持此目录</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomDockTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>折叠</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomDrawSlider</name>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomFolderSelectWidget</name>
+    <message>
+        <source>Select File.</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开目录</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomMainWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomMessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomMultiSquare</name>
+    <message>
+        <source>Exit Exhibition Mode</source>
+        <translation>退出展示模式</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomSaveDoneHintDlg</name>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+</context>
+<context>
+    <name>RUXCustomTreeWidget</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+</context>
+</TS>
