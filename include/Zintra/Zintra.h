@@ -13,6 +13,8 @@
 #include <Zintra/RUXCustomGlobal.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
+#include <Zintra/RUXCustomMainWindow.h>
+#include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
@@ -20,4 +22,5 @@
 #include <Zintra/RUXCustomShadowWidget.h>
 #include <Zintra/RUXCustomSwitchButton.h>
 #include <Zintra/RUXCustomTabCombo.h>
+#include <Zintra/RUXCustomTitleBar.h>
 #include <Zintra/RUXCustomWidget.h>
