@@ -26,7 +26,9 @@ void useIndicators(int side)
 
 QSize textSize(const QAbstractButton &button)
 {
-    return button.fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, button.text()).size();
+    return button.style()
+        ->itemTextRect(button.fontMetrics(), QRect(), Qt::TextShowMnemonic, false, button.text())
+        .size();
 }
 
 bool clickToggles(QAbstractButton *button, QPoint position)
