@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+class RUXCustomLabelPrivate;
+
 /// A label whose font, colours and picture come from style attributes, with a click signal.
 ///
 /// Styled as "RUXCustomLabel" by FontColor, FontSize, BackgroundColor, BackgroundImage (its
@@ -44,4 +46,7 @@ protected:
 
 private:
     ZINTRA_NO_EXPORT void refreshLabelStyle(RUXCustom::ItemStatus status);
+    ZINTRA_NO_EXPORT void applyBrushes();
+
+    const std::unique_ptr<RUXCustomLabelPrivate> d;
 };

@@ -3,7 +3,12 @@
 // The whole library. Each of these headers can also be included on its own.
 
 #include <Zintra/RUXCustom.h>
+#include <Zintra/RUXCustomAdaptiveStringWidget.h>
 #include <Zintra/RUXCustomCheckBox.h>
+#include <Zintra/RUXCustomDockTitleBar.h>
+#include <Zintra/RUXCustomDockWidget.h>
+#include <Zintra/RUXCustomDotSelector.h>
+#include <Zintra/RUXCustomDynamicWidget.h>
 #include <Zintra/RUXCustomEvents.h>
 #include <Zintra/RUXCustomGlobal.h>
 #include <Zintra/RUXCustomLabel.h>
@@ -14,5 +19,8 @@
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
 #include <Zintra/RUXCustomRadioButton.h>
+#include <Zintra/RUXCustomShadowWidget.h>
+#include <Zintra/RUXCustomSwitchButton.h>
+#include <Zintra/RUXCustomTabCombo.h>
 #include <Zintra/RUXCustomTitleBar.h>
 #include <Zintra/RUXCustomWidget.h>

@@ -6,9 +6,17 @@
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomEvents.h>
 
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+
+class RUXCustomLabelPrivate
+{
+public:
+    /// What the attributes have put into the palette so far.
+    QMap<QPalette::ColorRole, QBrush> brushes;
+};
 
 RUXCustomLabel::RUXCustomLabel(QWidget *parent)
     : RUXCustomLabel(QString(), parent)
@@ -18,6 +26,7 @@ RUXCustomLabel::RUXCustomLabel(QWidget *parent)
 RUXCustomLabel::RUXCustomLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
     , RUXCustomObject(this)
+    , d(std::make_unique<RUXCustomLabelPrivate>())
 {
     cSetClassName(QLatin1String(staticMetaObject.className()));
     cResetAllValue();
@@ -42,15 +51,14 @@ void RUXCustomLabel::cNotifyUpdateValue(const QString &name, const QString &valu
     if (status != RUXCustom::Normal)
         return;
 
-    QPalette colors = palette();
     if (name == Attribute::kFontColor) {
         const QColor color = RUXCustom::string2Color(value);
-        colors.setBrush(foregroundRole(), color);
-        colors.setBrush(QPalette::Text, color);
-        setPalette(colors);
+        d->brushes.insert(foregroundRole(), color);
+        d->brushes.insert(QPalette::Text, color);
+        applyBrushes();
     } else if (name == Attribute::kBackgroundColor) {
-        colors.setBrush(backgroundRole(), RUXCustom::string2Brush(value));
-        setPalette(colors);
+        d->brushes.insert(backgroundRole(), RUXCustom::string2Brush(value));
+        applyBrushes();
         setAutoFillBackground(true);
     } else if (name == Attribute::kBackgroundImage) {
         setAlignment(Qt::AlignCenter);
@@ -62,22 +70,33 @@ void RUXCustomLabel::refreshLabelStyle(RUXCustom::ItemStatus status)
 {
     setFont(cFont(status));
 
-    QPalette colors = palette();
     bool found = false;
     if (const QBrush background = cBackgroundColor(status, rect(), {}, &found); found)
-        colors.setBrush(backgroundRole(), background);
+        d->brushes.insert(backgroundRole(), background);
     if (const QColor foreground = cFontColor(status, {}, &found); found)
-        colors.setBrush(foregroundRole(), foreground);
-    setPalette(colors);
+        d->brushes.insert(foregroundRole(), foreground);
+    applyBrushes();
 
     if (const SkinImage picture(cBackgroundImage(status)); !picture.isNull())
         setPixmap(picture.pixmap());
+}
+
+void RUXCustomLabel::applyBrushes()
+{
+    QPalette colors = palette();
+    for (auto brush = d->brushes.cbegin(); brush != d->brushes.cend(); ++brush)
+        colors.setBrush(brush.key(), brush.value());
+    setPalette(colors);
 }
 
 void RUXCustomLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         cLanguageChange();
+    // When an ancestor sets its style sheet again, as many do for a new skin, Qt puts back the
+    // palette that the label had when the sheet was first applied.
+    if (event->type() == QEvent::StyleChange)
+        applyBrushes();
     QLabel::changeEvent(event);
 }
 

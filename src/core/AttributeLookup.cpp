@@ -22,9 +22,7 @@ QString withoutEmptyMarker(const QString &value)
 void RUXCustomObjectData::markDirty()
 {
     dirty = true;
-    // A layout keeps its own copy of a size hint that it has asked for.
-    if (widget && cachedSizeHint.isValid())
-        widget->updateGeometry();
+    dropSizeHint();
 }
 
 void RUXCustomObjectData::rebuildValues()
@@ -32,7 +30,6 @@ void RUXCustomObjectData::rebuildValues()
     static const AttributeKey parameterKey(Attribute::kObjectParameter);
 
     dirty = false;
-    dropSizeHint();
     resolvedValues = resolvedAttributes(className, selector, parentClassName);
     flags |= resolvedValues.value(parameterKey[Normal]).toInt();
     if (widget)
@@ -91,6 +88,9 @@ void RUXCustomObjectData::storeOverride(const QString &name, const QString &valu
 
 void RUXCustomObjectData::dropSizeHint()
 {
+    if (!cachedSizeHint.isValid())
+        return;
     cachedSizeHint = QSize();
     sizeHintText.clear();
+    widget->updateGeometry(); // a layout keeps its own copy of a size hint that it has asked for
 }

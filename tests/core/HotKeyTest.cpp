@@ -2,7 +2,10 @@
 #include "support/TestSupport.h"
 
 #include <Zintra/RUXCustom.h>
+#include <Zintra/RUXCustomCheckBox.h>
 #include <Zintra/RUXCustomEvents.h>
+#include <Zintra/RUXCustomLabel.h>
+#include <Zintra/RUXCustomRadioButton.h>
 
 #include <QElapsedTimer>
 
@@ -93,6 +96,20 @@ private slots:
         }));
         QVERIFY(QTest::qWaitFor([] { return press(Qt::Key_2); }));
         QVERIFY(sinceFirst.elapsed() >= 200);
+    }
+
+    void isCaughtByTheBasicControls()
+    {
+        MainDialog dialog;
+        RUXCustomCheckBox box;
+        RUXCustomRadioButton radio;
+        RUXCustomLabel label;
+        for (QWidget *control : std::initializer_list<QWidget *>{&box, &radio, &label}) {
+            QVERIFY(QTest::qWaitFor([&] {
+                QTest::keyClick(control, Qt::Key_2, Qt::ControlModifier);
+                return !dialog.takeReport().isEmpty();
+            }));
+        }
     }
 
     void aDestroyedMainDialogCountsAsNone()
