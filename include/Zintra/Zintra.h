@@ -11,6 +11,7 @@
 #include <Zintra/RUXCustomLoadingDialog.h>
 #include <Zintra/RUXCustomMainWindow.h>
 #include <Zintra/RUXCustomMenu.h>
+#include <Zintra/RUXCustomMessageBox.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
