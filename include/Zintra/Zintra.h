@@ -4,9 +4,13 @@
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomCheckBox.h>
+#include <Zintra/RUXCustomComboBox.h>
 #include <Zintra/RUXCustomEvents.h>
+#include <Zintra/RUXCustomFileDialogs.h>
+#include <Zintra/RUXCustomFolderSelectWidget.h>
 #include <Zintra/RUXCustomGlobal.h>
 #include <Zintra/RUXCustomLabel.h>
+#include <Zintra/RUXCustomLineEdit.h>
 #include <Zintra/RUXCustomLineWidget.h>
 #include <Zintra/RUXCustomLoadingDialog.h>
 #include <Zintra/RUXCustomMainWindow.h>
@@ -17,5 +21,8 @@
 #include <Zintra/RUXCustomQssHelper.h>
 #include <Zintra/RUXCustomRadioButton.h>
 #include <Zintra/RUXCustomSaveDoneHintDlg.h>
+#include <Zintra/RUXCustomSelectWidget.h>
+#include <Zintra/RUXCustomTextEdit.h>
 #include <Zintra/RUXCustomTitleBar.h>
+#include <Zintra/RUXCustomToolBar.h>
 #include <Zintra/RUXCustomWidget.h>
