@@ -38,7 +38,7 @@ public:
     void cSetComboBoxStyleSelector(StyleSelector selector);
 
     /// Appends a row with a button, which keeps the width that the combo box has now.
-    void cAddButtonItem(QString text);
+    void cAddButtonItem(const QString &text);
 
     /// \name Multi-selection
     /// Each row stands for the bits of its key, and is checked when the value has all of them.

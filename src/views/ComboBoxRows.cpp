@@ -38,7 +38,7 @@ QString RUXCustomComboBoxPrivate::checkedTexts() const
     return texts;
 }
 
-void RUXCustomComboBox::cAddButtonItem(QString text)
+void RUXCustomComboBox::cAddButtonItem(const QString &text)
 {
     CComboBoxListView *list = CComboBoxListView::of(this);
     if (!list)
