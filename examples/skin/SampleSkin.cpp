@@ -1,5 +1,7 @@
 #include "SampleSkin.h"
 
+#include "ComboBoxStyle.h"
+
 #include <Zintra/RUXCustom.h>
 
 #include <QApplication>
@@ -54,6 +56,7 @@ QPalette qtPalette()
 
 void SampleSkin::apply(Palette palette)
 {
+    ComboBoxStyle::install();
     swapResources(palette);
     RUXCustom::changeSkin();
 
