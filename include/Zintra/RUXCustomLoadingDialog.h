@@ -24,7 +24,7 @@ public:
     explicit RUXCustomLoadingDialog(QWidget *parent = nullptr);
     ~RUXCustomLoadingDialog() override;
 
-    /// Also the window title. The dialog becomes as wide as the text needs, at most as the desktop.
+    /// Also the window title. The dialog becomes as wide as the text needs, at most as its screen.
     void SetLabelText(const QString &text);
     /// Shows a still image in place of the animation.
     void SetLabelImage(const QString &path);

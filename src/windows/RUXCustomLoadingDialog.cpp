@@ -5,6 +5,7 @@
 #include "core/Layouts.h"
 #include "core/ResourcePaths.h"
 #include "core/SkinImage.h"
+#include "windows/WindowGeometry.h"
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomEvents.h>
@@ -15,9 +16,8 @@
 #include <QMap>
 #include <QMovie>
 #include <QPointer>
-#include <QScreen>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -129,7 +129,7 @@ void RUXCustomLoadingDialog::SetLabelText(const QString &text)
     d->textLabel->setText(text);
     setWindowTitle(text);
     const int textWidth = QFontMetrics(d->textLabel->cFont()).boundingRect(text).width();
-    setFixedWidth(std::min(textWidth + kWidthBesideText, screen()->virtualSize().width()));
+    setFixedWidth(boundedToScreen({textWidth + kWidthBesideText, kHeight}, this).width());
 }
 
 void RUXCustomLoadingDialog::SetLabelImage(const QString &path)
@@ -195,11 +195,8 @@ void RUXCustomLoadingDialog::setVisible(bool visible)
 {
     const QPointer<RUXCustomLoadingDialog> alive(this);
     QDialog::setVisible(visible);
-    if (!alive || !visible)
-        return;
-    const QPoint position = pos();
-    move(position + QPoint(1, 1));
-    move(position);
+    if (alive && visible)
+        nudge(this);
 }
 
 void RUXCustomLoadingDialog::customEvent(QEvent *event)

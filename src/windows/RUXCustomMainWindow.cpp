@@ -19,18 +19,6 @@ bool isOutside(const QMouseEvent &press, const QRect &popup)
     return !popup.contains(press.pos()) || (press.pos().isNull() && !press.screenPos().isNull());
 }
 
-/// A frameless window that is shown again may stay blank until it is moved.
-void nudge(QWidget *window)
-{
-    if (window->isMaximized() || window->isFullScreen())
-        return; // a move would end that state
-    const QPointer<QWidget> alive(window);
-    const QPoint position = window->geometry().topLeft();
-    window->move(position + QPoint(1, 1));
-    if (alive)
-        window->move(position);
-}
-
 } // namespace
 
 void RUXCustomMainWindowPrivate::createChildren()

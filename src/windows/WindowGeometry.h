@@ -24,3 +24,6 @@ QSize boundedToScreen(QSize size, const QWidget *widget);
 
 /// The nearest size that a widget can be given.
 QSize validWidgetSize(QSize size);
+
+/// Moves the window away and back: a frameless one that is shown again may stay blank until then.
+void nudge(QWidget *window);
