@@ -25,5 +25,6 @@ QSize boundedToScreen(QSize size, const QWidget *widget);
 /// The nearest size that a widget can be given.
 QSize validWidgetSize(QSize size);
 
-/// Moves the window away and back: a frameless one that is shown again may stay blank until then.
+/// Has the window system place the window anew. It then counts as moved, so a dialog that is shown
+/// again is not centred again.
 void nudge(QWidget *window);
