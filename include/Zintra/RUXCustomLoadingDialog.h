@@ -38,6 +38,7 @@ public:
     static void hideLoading(int id = 0);
     static bool isLoading(int id = 0);
 
+    void done(int result) override;
     void setVisible(bool visible) override;
 
 protected:

@@ -31,6 +31,8 @@ public:
     void SetIcon(QPixmap icon);
     void SetLinkBtnVisible(bool visible);
 
+    void done(int result) override;
+
 protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -5,6 +5,7 @@
 #include "core/Layouts.h"
 #include "core/ResourcePaths.h"
 #include "core/SkinImage.h"
+#include "windows/DialogEnding.h"
 #include "windows/WindowGeometry.h"
 
 #include <Zintra/RUXCustom.h>
@@ -191,6 +192,11 @@ void RUXCustomLoadingDialog::runUntilClosed()
         loop.exec(QEventLoop::DialogExec);
 }
 
+void RUXCustomLoadingDialog::done(int result)
+{
+    endDialog(this, result);
+}
+
 void RUXCustomLoadingDialog::setVisible(bool visible)
 {
     const QPointer<RUXCustomLoadingDialog> alive(this);
@@ -204,6 +210,8 @@ void RUXCustomLoadingDialog::customEvent(QEvent *event)
     if (event->type() != RUXChangeSkinEvent::EventType)
         return;
     applyBackground();
+    // A new sheet puts back the palette that the label had before the old one.
+    d->textLabel->cSetFontColor(ColorKey::kLoadingFont);
     // An animation is drawn for its skin's background.
     if (d->iconLabel->movie())
         d->startAnimation();

@@ -1,5 +1,6 @@
 #include "core/HotKeys.h"
 #include "core/Layouts.h"
+#include "windows/DialogEnding.h"
 #include "windows/MainWindowPrivate.h"
 #include "windows/WindowGeometry.h"
 
@@ -152,6 +153,11 @@ void RUXCustomMainWindow::reject()
 {
     *d->result = Rejected;
     QDialog::reject();
+}
+
+void RUXCustomMainWindow::done(int result)
+{
+    endDialog(this, result);
 }
 
 void RUXCustomMainWindow::cPopup()

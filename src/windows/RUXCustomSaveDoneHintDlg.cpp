@@ -7,6 +7,7 @@
 #include "core/ResourcePaths.h"
 #include "core/SkinImage.h"
 #include "platform/FileManager.h"
+#include "windows/DialogEnding.h"
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomLabel.h>
@@ -148,6 +149,11 @@ void RUXCustomSaveDoneHintDlg::SetIcon(QPixmap icon)
 void RUXCustomSaveDoneHintDlg::SetLinkBtnVisible(bool visible)
 {
     d->linkButton->setVisible(visible);
+}
+
+void RUXCustomSaveDoneHintDlg::done(int result)
+{
+    endDialog(this, result);
 }
 
 void RUXCustomSaveDoneHintDlg::OnTimerOut()

@@ -129,6 +129,13 @@ private slots:
             box->cButton(0)->click();
         });
         QCOMPARE(Box::ask(parent, "Gone at OK"), 0);
+
+        parent = new QWidget;
+        whenOpen([&](Box *box) {
+            connect(box, &Box::accepted, this, [&] { delete parent; });
+            box->cButton(0)->click();
+        });
+        QCOMPARE(Box::ask(parent, "Gone when accepted"), 0);
         QVERIFY(RUXCustom::enableActiveShortcut());
     }
 

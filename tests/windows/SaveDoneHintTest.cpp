@@ -24,8 +24,10 @@ private slots:
         bool suspended = false;
         QMetaObject::invokeMethod(
             &hint, [&] { suspended = !RUXCustom::enableActiveShortcut(); }, Qt::QueuedConnection);
+        const QSignalSpy finished(&hint, &QDialog::finished);
 
         QCOMPARE(hint.exec(), int(QDialog::Accepted));
+        QCOMPARE(finished.size(), 1);
         QVERIFY(sinceText.elapsed() >= 1800); // a coarse timer may be early
         QVERIFY(suspended && RUXCustom::enableActiveShortcut());
     }
