@@ -64,12 +64,13 @@ public:
     Target target;
 };
 
-RUXCustomSaveDoneHintDlg::RUXCustomSaveDoneHintDlg(QWidget *parent, QString text, QString path)
+RUXCustomSaveDoneHintDlg::RUXCustomSaveDoneHintDlg(QWidget *parent, const QString &text,
+                                                   QString path)
     : QDialog(parent)
     , d(std::make_unique<RUXCustomSaveDoneHintDlgPrivate>())
 {
     InitWidget();
-    SetMsgText(std::move(text), std::move(path));
+    SetMsgText(text, std::move(path));
     SetIcon(SkinImage(Resource::kHintSuccess).pixmap());
 }
 
@@ -128,7 +129,7 @@ void RUXCustomSaveDoneHintDlg::InitLayout()
     row->addStretch();
 }
 
-void RUXCustomSaveDoneHintDlg::SetMsgText(QString text, QString path, bool multi)
+void RUXCustomSaveDoneHintDlg::SetMsgText(const QString &text, QString path, bool multi)
 {
     d->messageLabel->setText(text);
     // A label is at least as wide as its longest word, which may be more than a window can be.
@@ -141,7 +142,7 @@ void RUXCustomSaveDoneHintDlg::SetMsgText(QString text, QString path, bool multi
     d->timer->start(kCloseAfterMs);
 }
 
-void RUXCustomSaveDoneHintDlg::SetIcon(QPixmap icon)
+void RUXCustomSaveDoneHintDlg::SetIcon(const QPixmap &icon)
 {
     d->iconLabel->setPixmap(icon);
 }
