@@ -24,7 +24,7 @@ public:
     explicit RUXCustomLoadingDialog(QWidget *parent = nullptr);
     ~RUXCustomLoadingDialog() override;
 
-    /// Also the window title. The dialog becomes as wide as the text needs, at most as the desktop.
+    /// Also the window title. The dialog becomes as wide as the text needs, at most as its screen.
     void SetLabelText(const QString &text);
     /// Shows a still image in place of the animation.
     void SetLabelImage(const QString &path);
@@ -38,6 +38,7 @@ public:
     static void hideLoading(int id = 0);
     static bool isLoading(int id = 0);
 
+    void done(int result) override;
     void setVisible(bool visible) override;
 
 protected:

@@ -68,6 +68,7 @@ public:
     int exec() override;
     void accept() override;
     void reject() override;
+    void done(int result) override;
     /// Shows the window where it is, as a pop-up, and returns when it has hidden, as it does at a
     /// click outside. Afterwards it is of the type Qt::Dialog.
     void cPopup();

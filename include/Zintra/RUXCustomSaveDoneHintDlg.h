@@ -20,16 +20,18 @@ class ZINTRA_EXPORT RUXCustomSaveDoneHintDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit RUXCustomSaveDoneHintDlg(QWidget *parent = nullptr, QString text = QString(),
+    explicit RUXCustomSaveDoneHintDlg(QWidget *parent = nullptr, const QString &text = QString(),
                                       QString path = QString());
     ~RUXCustomSaveDoneHintDlg() override;
 
     /// `path` is a folder, which the link opens, or a file, which it shows in its folder and never
     /// opens or runs; a leading "/select," is dropped. With `multi` it lists files, separated by
     /// commas.
-    void SetMsgText(QString text, QString path = QString(), bool multi = false);
-    void SetIcon(QPixmap icon);
+    void SetMsgText(const QString &text, QString path = QString(), bool multi = false);
+    void SetIcon(const QPixmap &icon);
     void SetLinkBtnVisible(bool visible);
+
+    void done(int result) override;
 
 protected:
     void changeEvent(QEvent *event) override;

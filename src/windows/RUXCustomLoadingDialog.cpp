@@ -5,6 +5,8 @@
 #include "core/Layouts.h"
 #include "core/ResourcePaths.h"
 #include "core/SkinImage.h"
+#include "windows/DialogEnding.h"
+#include "windows/WindowGeometry.h"
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomEvents.h>
@@ -15,9 +17,8 @@
 #include <QMap>
 #include <QMovie>
 #include <QPointer>
-#include <QScreen>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -129,7 +130,7 @@ void RUXCustomLoadingDialog::SetLabelText(const QString &text)
     d->textLabel->setText(text);
     setWindowTitle(text);
     const int textWidth = QFontMetrics(d->textLabel->cFont()).boundingRect(text).width();
-    setFixedWidth(std::min(textWidth + kWidthBesideText, screen()->virtualSize().width()));
+    setFixedWidth(boundedToScreen({textWidth + kWidthBesideText, kHeight}, this).width());
 }
 
 void RUXCustomLoadingDialog::SetLabelImage(const QString &path)
@@ -191,15 +192,17 @@ void RUXCustomLoadingDialog::runUntilClosed()
         loop.exec(QEventLoop::DialogExec);
 }
 
+void RUXCustomLoadingDialog::done(int result)
+{
+    endDialog(this, result);
+}
+
 void RUXCustomLoadingDialog::setVisible(bool visible)
 {
     const QPointer<RUXCustomLoadingDialog> alive(this);
     QDialog::setVisible(visible);
-    if (!alive || !visible)
-        return;
-    const QPoint position = pos();
-    move(position + QPoint(1, 1));
-    move(position);
+    if (alive && visible)
+        nudge(this);
 }
 
 void RUXCustomLoadingDialog::customEvent(QEvent *event)
@@ -207,6 +210,8 @@ void RUXCustomLoadingDialog::customEvent(QEvent *event)
     if (event->type() != RUXChangeSkinEvent::EventType)
         return;
     applyBackground();
+    // A new sheet puts back the palette that the label had before the old one.
+    d->textLabel->cSetFontColor(ColorKey::kLoadingFont);
     // An animation is drawn for its skin's background.
     if (d->iconLabel->movie())
         d->startAnimation();

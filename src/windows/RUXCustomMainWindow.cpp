@@ -1,5 +1,6 @@
 #include "core/HotKeys.h"
 #include "core/Layouts.h"
+#include "windows/DialogEnding.h"
 #include "windows/MainWindowPrivate.h"
 #include "windows/WindowGeometry.h"
 
@@ -17,19 +18,6 @@ constexpr int kRaiseAfterToolTipMs = 200;
 bool isOutside(const QMouseEvent &press, const QRect &popup)
 {
     return !popup.contains(press.pos()) || (press.pos().isNull() && !press.screenPos().isNull());
-}
-
-/// Has the window system place the window anew. It then counts as moved, so a dialog that is shown
-/// again is not centred again.
-void nudge(QWidget *window)
-{
-    if (window->isMaximized() || window->isFullScreen())
-        return; // a move would end that state
-    const QPointer<QWidget> alive(window);
-    const QPoint position = window->geometry().topLeft();
-    window->move(position + QPoint(1, 1));
-    if (alive)
-        window->move(position);
 }
 
 } // namespace
@@ -165,6 +153,11 @@ void RUXCustomMainWindow::reject()
 {
     *d->result = Rejected;
     QDialog::reject();
+}
+
+void RUXCustomMainWindow::done(int result)
+{
+    endDialog(this, result);
 }
 
 void RUXCustomMainWindow::cPopup()

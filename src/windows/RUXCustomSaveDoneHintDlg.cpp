@@ -7,6 +7,7 @@
 #include "core/ResourcePaths.h"
 #include "core/SkinImage.h"
 #include "platform/FileManager.h"
+#include "windows/DialogEnding.h"
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomLabel.h>
@@ -63,12 +64,13 @@ public:
     Target target;
 };
 
-RUXCustomSaveDoneHintDlg::RUXCustomSaveDoneHintDlg(QWidget *parent, QString text, QString path)
+RUXCustomSaveDoneHintDlg::RUXCustomSaveDoneHintDlg(QWidget *parent, const QString &text,
+                                                   QString path)
     : QDialog(parent)
     , d(std::make_unique<RUXCustomSaveDoneHintDlgPrivate>())
 {
     InitWidget();
-    SetMsgText(std::move(text), std::move(path));
+    SetMsgText(text, std::move(path));
     SetIcon(SkinImage(Resource::kHintSuccess).pixmap());
 }
 
@@ -127,7 +129,7 @@ void RUXCustomSaveDoneHintDlg::InitLayout()
     row->addStretch();
 }
 
-void RUXCustomSaveDoneHintDlg::SetMsgText(QString text, QString path, bool multi)
+void RUXCustomSaveDoneHintDlg::SetMsgText(const QString &text, QString path, bool multi)
 {
     d->messageLabel->setText(text);
     // A label is at least as wide as its longest word, which may be more than a window can be.
@@ -140,7 +142,7 @@ void RUXCustomSaveDoneHintDlg::SetMsgText(QString text, QString path, bool multi
     d->timer->start(kCloseAfterMs);
 }
 
-void RUXCustomSaveDoneHintDlg::SetIcon(QPixmap icon)
+void RUXCustomSaveDoneHintDlg::SetIcon(const QPixmap &icon)
 {
     d->iconLabel->setPixmap(icon);
 }
@@ -148,6 +150,11 @@ void RUXCustomSaveDoneHintDlg::SetIcon(QPixmap icon)
 void RUXCustomSaveDoneHintDlg::SetLinkBtnVisible(bool visible)
 {
     d->linkButton->setVisible(visible);
+}
+
+void RUXCustomSaveDoneHintDlg::done(int result)
+{
+    endDialog(this, result);
 }
 
 void RUXCustomSaveDoneHintDlg::OnTimerOut()

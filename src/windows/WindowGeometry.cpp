@@ -1,5 +1,6 @@
 #include "windows/WindowGeometry.h"
 
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -76,4 +77,15 @@ QSize boundedToScreen(QSize size, const QWidget *widget)
 QSize validWidgetSize(QSize size)
 {
     return size.expandedTo({0, 0}).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
+}
+
+void nudge(QWidget *window)
+{
+    if (window->isMaximized() || window->isFullScreen())
+        return; // a move would end that state
+    const QPointer<QWidget> alive(window);
+    const QPoint position = window->geometry().topLeft();
+    window->move(position + QPoint(1, 1));
+    if (alive)
+        window->move(position);
 }

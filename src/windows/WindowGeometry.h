@@ -24,3 +24,7 @@ QSize boundedToScreen(QSize size, const QWidget *widget);
 
 /// The nearest size that a widget can be given.
 QSize validWidgetSize(QSize size);
+
+/// Has the window system place the window anew. It then counts as moved, so a dialog that is shown
+/// again is not centred again.
+void nudge(QWidget *window);
