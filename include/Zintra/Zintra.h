@@ -3,13 +3,16 @@
 // The whole library. Each of these headers can also be included on its own.
 
 #include <Zintra/RUXCustom.h>
+#include <Zintra/RUXCustomBackgroundWidget.h>
 #include <Zintra/RUXCustomCheckBox.h>
+#include <Zintra/RUXCustomDrawRectDialog.h>
 #include <Zintra/RUXCustomEvents.h>
 #include <Zintra/RUXCustomGlobal.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
 #include <Zintra/RUXCustomMainWindow.h>
 #include <Zintra/RUXCustomMenu.h>
+#include <Zintra/RUXCustomMultiSquare.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
