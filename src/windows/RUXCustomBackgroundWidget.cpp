@@ -69,7 +69,7 @@ QVBoxLayout *RUXCustomBackgroundWidgetPrivate::column()
 {
     if (auto *existing = qobject_cast<QVBoxLayout *>(q->layout()))
         return existing;
-    delete q->layout();
+    delete q->layout(); // a widget can have only one
     return tightColumn(q);
 }
 

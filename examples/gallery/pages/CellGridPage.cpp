@@ -1,6 +1,7 @@
 #include "Pages.h"
 #include "pages/CropView.h"
 
+#include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomBackgroundWidget.h>
 #include <Zintra/RUXCustomMultiSquare.h>
 
@@ -62,7 +63,7 @@ public:
     void exhibit()
     {
         if (isWindow())
-            return;
+            ExitExhibitionMode();
         discardCells();
         EnterExhibitionMode(":/gallery/exhibition.ini", ":/Zintra/gallery");
         addCameras();
@@ -91,10 +92,13 @@ protected:
 
     bool doBeforeExchangeCell(CeilIndex, QPaintDevice *, bool &) override { return !m_enlarged; }
 
-    void closeEvent(QCloseEvent *event) override
+    /// A closed exhibition goes back into the page, once Qt is done with its window.
+    void closeEvent(QCloseEvent *) override
     {
-        event->ignore(); // the exhibition goes back into the page, once Qt is done with its window
-        QTimer::singleShot(0, this, &CameraWall::ExitExhibitionMode);
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden())
+                ExitExhibitionMode();
+        });
     }
 
 private:
@@ -143,8 +147,13 @@ void addGrid(Page *page)
                             "Caption")});
     card->addFilling(wall);
 
-    page->addScene("exhibition", [wall] { wall->exhibit(); });
+    page->addScene("exhibition", [wall] {
+        if (wall)
+            wall->exhibit();
+    });
     page->addScene("exhibition-menu", [wall] {
+        if (!wall)
+            return;
         wall->exhibit();
         const QPoint centre = wall->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, centre, wall->mapToGlobal(centre));
@@ -167,9 +176,13 @@ void addContainer(Page *page)
 void addRectangleDialog(Page *page)
 {
     const QPointer<CropView> view = new CropView(":/Zintra/gallery/hills@2x.png");
-    view->setMinimumHeight(140);
+    view->setMinimumHeight(170);
     page->watch(view->dialog(), &RUXCustomDrawRectDialog::cSigDrawRectChange);
     page->watch(view->dialog(), &RUXCustomDrawRectDialog::cSigWheelEvent);
+
+    QObject::connect(page, &Page::skinChanged, view->dialog(), [dialog = view->dialog()] {
+        dialog->cSetDrawRectColor(RUXCustom::getDataBaseColor("RUXCustom_DrawRect_Color").color());
+    });
 
     const auto button = [&](const QString &text, void (CropView::*action)()) {
         RUXCustomPushButton *result = makeButton(text);
@@ -182,7 +195,10 @@ void addRectangleDialog(Page *page)
                   button(Page::tr("Done"), &CropView::finish),
                   makeLabel(Page::tr("The wheel zooms."), "Caption")});
     card->addFilling(view);
-    page->addScene("rectangle", [view] { view->adjust(); });
+    page->addScene("rectangle", [view] {
+        if (view)
+            view->adjust();
+    });
 }
 
 } // namespace
