@@ -42,9 +42,10 @@ void RUXCustomMultiSquarePrivate::updateLayout(LayoutMode mode)
     if (std::exchange(laidOutSize, size) == size && mode == WhenResized)
         return;
     const GridMetrics metrics{size, rowCount, columnCount, q->cAttributeValue(kCeilSpace).toInt()};
-    for (int i = 0; i < cells.size(); ++i) {
-        if (const Container container = containers.value(cells.at(i)))
-            container->setGeometry(cellRect(cells.at(i), metrics));
+    const QList<CeilIndex> toPlace = cells; // a host's widget may set new ones when it is resized
+    for (const CeilIndex &cell : toPlace) {
+        if (const Container container = containers.value(cell))
+            container->setGeometry(cellRect(cell, metrics));
     }
 }
 
