@@ -10,6 +10,9 @@
 #include <Zintra/RUXCustomDotSelector.h>
 #include <Zintra/RUXCustomDynamicWidget.h>
 #include <Zintra/RUXCustomComboBox.h>
+#include <Zintra/RUXCustomBackgroundWidget.h>
+#include <Zintra/RUXCustomCheckBox.h>
+#include <Zintra/RUXCustomDrawRectDialog.h>
 #include <Zintra/RUXCustomEvents.h>
 #include <Zintra/RUXCustomFileDialogs.h>
 #include <Zintra/RUXCustomFolderSelectWidget.h>
@@ -21,6 +24,7 @@
 #include <Zintra/RUXCustomMainWindow.h>
 #include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomMessageBox.h>
+#include <Zintra/RUXCustomMultiSquare.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
