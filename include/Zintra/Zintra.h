@@ -6,8 +6,10 @@
 #include <Zintra/RUXCustomCheckBox.h>
 #include <Zintra/RUXCustomEvents.h>
 #include <Zintra/RUXCustomGlobal.h>
+#include <Zintra/RUXCustomHeaderView.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
+#include <Zintra/RUXCustomListWidget.h>
 #include <Zintra/RUXCustomLoadingDialog.h>
 #include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomObject.h>
@@ -15,4 +17,6 @@
 #include <Zintra/RUXCustomQssHelper.h>
 #include <Zintra/RUXCustomRadioButton.h>
 #include <Zintra/RUXCustomSaveDoneHintDlg.h>
+#include <Zintra/RUXCustomTableWidget.h>
+#include <Zintra/RUXCustomTreeWidget.h>
 #include <Zintra/RUXCustomWidget.h>
