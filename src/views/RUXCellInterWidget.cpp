@@ -105,6 +105,19 @@ RUXInterProgressBar *RUXCellInterWidget::progressBar() const
     return dynamic_cast<RUXInterProgressBar *>(m_innerWidget.data());
 }
 
+void RUXCellInterWidget::setCheckState(Qt::CheckState state)
+{
+    RUXCustomCheckBox *box = checkBox();
+    if (!box || box->checkState() == state)
+        return;
+    // QCheckBox::setCheckState() reads the box after emitting, when it may be gone.
+    {
+        const QSignalBlocker blocker(box);
+        box->setCheckState(state);
+    }
+    emit box->stateChanged(state);
+}
+
 bool RUXCellInterWidget::isMyItem(QTableWidgetItem *item) const
 {
     return item == m_tableItem
@@ -136,10 +149,10 @@ QTreeWidgetItem *RUXCellInterWidget::treeItem() const
 void RUXCellInterWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointer<RUXCellInterWidget> alive(this);
-    RUXCustomCheckBox *box = m_type == CellCheckBox ? checkBox() : nullptr;
+    const RUXCustomCheckBox *box = m_type == CellCheckBox ? checkBox() : nullptr;
     if (box && box->isEnabled() && event->button() == Qt::LeftButton
         && !box->geometry().contains(event->pos())) {
-        box->setCheckState(box->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+        setCheckState(box->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
     }
     event->setAccepted(!alive); // Qt would ask a deleted cell for its parent
 }

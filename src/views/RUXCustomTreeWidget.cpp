@@ -103,8 +103,8 @@ bool RUXCustomTreeWidget::cellCheckEnable(QTreeWidgetItem *item, int column) con
 void RUXCustomTreeWidget::setCheckBoxEnable(QTreeWidgetItem *item, int column, bool enable)
 {
     const ViewCell cell = d->cell(item, column);
-    if (RUXCustomCheckBox *box = cell.checkBox(); box && !enable)
-        box->setCheckState(Qt::Unchecked);
+    if (RUXCellInterWidget *widget = cell.widget(); widget && !enable)
+        widget->setCheckState(Qt::Unchecked);
     cell.setCheckEnabled(enable);
 }
 

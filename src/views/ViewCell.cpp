@@ -63,7 +63,7 @@ bool ViewCell::setCheckState(Qt::CheckState state) const
 {
     if (!isCheckEnabled())
         return false;
-    checkBox()->setCheckState(state);
+    widget()->setCheckState(state);
     return m_index.isValid();
 }
 
