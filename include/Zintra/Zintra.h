@@ -11,6 +11,7 @@
 #include <Zintra/RUXCustomLineWidget.h>
 #include <Zintra/RUXCustomListWidget.h>
 #include <Zintra/RUXCustomLoadingDialog.h>
+#include <Zintra/RUXCustomMainWindow.h>
 #include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
@@ -19,4 +20,5 @@
 #include <Zintra/RUXCustomSaveDoneHintDlg.h>
 #include <Zintra/RUXCustomTableWidget.h>
 #include <Zintra/RUXCustomTreeWidget.h>
+#include <Zintra/RUXCustomTitleBar.h>
 #include <Zintra/RUXCustomWidget.h>
