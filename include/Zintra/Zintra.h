@@ -19,6 +19,6 @@
 #include <Zintra/RUXCustomRadioButton.h>
 #include <Zintra/RUXCustomSaveDoneHintDlg.h>
 #include <Zintra/RUXCustomTableWidget.h>
-#include <Zintra/RUXCustomTreeWidget.h>
 #include <Zintra/RUXCustomTitleBar.h>
+#include <Zintra/RUXCustomTreeWidget.h>
 #include <Zintra/RUXCustomWidget.h>

@@ -31,10 +31,6 @@ public:
         q->setStyleSheet(styleSheet(CustomTreeWidget) + styleSheet(CustomScrollBar));
     }
 
-    /// Left to the next paint, the layout would run inside the tree's style sheet, where Qt
-    /// measures the header without the header's own sheet.
-    void layOutNow() const { q->executeDelayedItemsLayout(); }
-
     bool hasColumn(int column) const { return column >= 0 && column < q->columnCount(); }
 
     ViewCell cell(QTreeWidgetItem *item, int column) const
@@ -209,7 +205,9 @@ void RUXCustomTreeWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         cLanguageChange();
-        d->layOutNow();
+        // Left to the next paint, the layout would run inside the tree's style sheet, where Qt
+        // measures the header without the header's own sheet.
+        executeDelayedItemsLayout();
     } else if (event->type() == QEvent::FontChange && d->tips.hasTips()) {
         // The sheet's font arrives with the first show, usually after the tips.
         for (int column = 0; column < columnCount(); ++column)
@@ -220,10 +218,8 @@ void RUXCustomTreeWidget::changeEvent(QEvent *event)
 
 void RUXCustomTreeWidget::customEvent(QEvent *event)
 {
-    if (event->type() == RUXChangeSkinEvent::EventType) {
+    if (event->type() == RUXChangeSkinEvent::EventType)
         d->applyStyleSheets();
-        d->layOutNow();
-    }
 }
 
 void RUXCustomTreeWidget::keyPressEvent(QKeyEvent *event)

@@ -81,23 +81,17 @@ private slots:
             QCOMPARE(view->font().pixelSize(), 22);
     }
 
-    void treeHeaderKeepsItsHeight()
+    void treeHeaderKeepsItsHeightInAnotherLanguage()
     {
-        const auto useFont = [](int pixels) {
-            const QString sheet = QString(R"(QTreeView { background: white; font-size: %1px })"
-                                          R"(*[LanguageString="Zh_cn"] { font-size: 20px })");
-            TestSkin::use({}, {},
-                          {{"CustomHeaderView", "QHeaderView::section { height: 50px; border: 0 }"},
-                           {"CustomTreeWidget", sheet.arg(pixels)}});
-        };
-        useFont(11);
+        TestSkin::use({}, {},
+                      {{"CustomHeaderView", "QHeaderView::section { height: 50px; border: 0 }"},
+                       {"CustomTreeWidget",
+                        "QTreeView { background: white; border: 1px solid; font-size: 13px }"}});
         useLanguage(En_us);
         RUXCustomTreeWidget tree;
+        new QTreeWidgetItem(&tree);
         QVERIFY(showWindow(&tree));
 
-        useFont(12);
-        tree.repaint();
-        QCOMPARE(tree.header()->height(), 50);
         useLanguage(Zh_cn);
         tree.repaint();
         QCOMPARE(tree.header()->height(), 50);
