@@ -17,9 +17,11 @@
 #include <Zintra/RUXCustomFileDialogs.h>
 #include <Zintra/RUXCustomFolderSelectWidget.h>
 #include <Zintra/RUXCustomGlobal.h>
+#include <Zintra/RUXCustomHeaderView.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineEdit.h>
 #include <Zintra/RUXCustomLineWidget.h>
+#include <Zintra/RUXCustomListWidget.h>
 #include <Zintra/RUXCustomLoadingDialog.h>
 #include <Zintra/RUXCustomMainWindow.h>
 #include <Zintra/RUXCustomMenu.h>
@@ -37,4 +39,7 @@
 #include <Zintra/RUXCustomTextEdit.h>
 #include <Zintra/RUXCustomTitleBar.h>
 #include <Zintra/RUXCustomToolBar.h>
+#include <Zintra/RUXCustomTableWidget.h>
+#include <Zintra/RUXCustomTitleBar.h>
+#include <Zintra/RUXCustomTreeWidget.h>
 #include <Zintra/RUXCustomWidget.h>
