@@ -4,12 +4,19 @@
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomCheckBox.h>
+#include <Zintra/RUXCustomDoubleSpinBox.h>
+#include <Zintra/RUXCustomDrawSlider.h>
 #include <Zintra/RUXCustomEvents.h>
 #include <Zintra/RUXCustomGlobal.h>
+#include <Zintra/RUXCustomGroupBox.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
 #include <Zintra/RUXCustomRadioButton.h>
+#include <Zintra/RUXCustomSlider.h>
+#include <Zintra/RUXCustomSliderSpinBox.h>
+#include <Zintra/RUXCustomSliderStyleOption.h>
+#include <Zintra/RUXCustomSpinBox.h>
 #include <Zintra/RUXCustomWidget.h>
