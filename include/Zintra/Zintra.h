@@ -11,6 +11,8 @@
 #include <Zintra/RUXCustomGroupBox.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
+#include <Zintra/RUXCustomMainWindow.h>
+#include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
@@ -19,4 +21,5 @@
 #include <Zintra/RUXCustomSliderSpinBox.h>
 #include <Zintra/RUXCustomSliderStyleOption.h>
 #include <Zintra/RUXCustomSpinBox.h>
+#include <Zintra/RUXCustomTitleBar.h>
 #include <Zintra/RUXCustomWidget.h>
