@@ -130,7 +130,7 @@ public:
     ///@}
 
     /// Paints a whole control. `option` is the Qt style option of that kind of control, and is
-    /// changed on the way.
+    /// changed on the way. For a slider it must be a RUXCustomSliderStyleOption.
     void cDrawWidget(RUXCustom::CustomWidgetType type, QPainter *painter, const QRect &rect,
                      QStyleOption *option);
 
@@ -181,6 +181,8 @@ private:
                                           const QRect &rect, QStyleOption *option, QWidget *widget);
     ZINTRA_NO_EXPORT void cDrawComboBox(RUXCustom::CustomWidgetType type, QPainter *painter,
                                         const QRect &rect, QStyleOption *option, QWidget *widget);
+    ZINTRA_NO_EXPORT void cDrawSlider(RUXCustom::CustomWidgetType type, QPainter *painter,
+                                      const QRect &rect, QStyleOption *option, QWidget *widget);
 
     RUXCustomObjectData *const m_objectData; // owned by the base
 };

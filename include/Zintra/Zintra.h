@@ -13,11 +13,14 @@
 #include <Zintra/RUXCustomBackgroundWidget.h>
 #include <Zintra/RUXCustomCheckBox.h>
 #include <Zintra/RUXCustomDrawRectDialog.h>
+#include <Zintra/RUXCustomDoubleSpinBox.h>
+#include <Zintra/RUXCustomDrawSlider.h>
 #include <Zintra/RUXCustomEvents.h>
 #include <Zintra/RUXCustomFileDialogs.h>
 #include <Zintra/RUXCustomFolderSelectWidget.h>
 #include <Zintra/RUXCustomGlobal.h>
 #include <Zintra/RUXCustomHeaderView.h>
+#include <Zintra/RUXCustomGroupBox.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineEdit.h>
 #include <Zintra/RUXCustomLineWidget.h>
@@ -37,6 +40,10 @@
 #include <Zintra/RUXCustomSaveDoneHintDlg.h>
 #include <Zintra/RUXCustomSelectWidget.h>
 #include <Zintra/RUXCustomTextEdit.h>
+#include <Zintra/RUXCustomSlider.h>
+#include <Zintra/RUXCustomSliderSpinBox.h>
+#include <Zintra/RUXCustomSliderStyleOption.h>
+#include <Zintra/RUXCustomSpinBox.h>
 #include <Zintra/RUXCustomTitleBar.h>
 #include <Zintra/RUXCustomToolBar.h>
 #include <Zintra/RUXCustomTableWidget.h>

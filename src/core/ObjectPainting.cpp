@@ -83,6 +83,12 @@ void RUXCustomObject::cDrawWidget(CustomWidgetType type, QPainter *painter, cons
     case ComboBoxWidget:
         cDrawComboBox(type, painter, rect, option, widget);
         break;
+    case DrawSliderWidget:
+    case DotSliderWidget:
+    case TwoHandleSliderWidget:
+    case ProcessSliderWidget:
+        cDrawSlider(type, painter, rect, option, widget);
+        break;
     default:
         BoxPainter(*m_objectData, rect, Normal).draw(painter);
         break;
