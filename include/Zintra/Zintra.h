@@ -3,6 +3,7 @@
 // The whole library. Each of these headers can also be included on its own.
 
 #include <Zintra/RUXCustom.h>
+#include <Zintra/RUXCustomCalendar.h>
 #include <Zintra/RUXCustomCheckBox.h>
 #include <Zintra/RUXCustomEvents.h>
 #include <Zintra/RUXCustomGlobal.h>
