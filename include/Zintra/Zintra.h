@@ -9,8 +9,11 @@
 #include <Zintra/RUXCustomGlobal.h>
 #include <Zintra/RUXCustomLabel.h>
 #include <Zintra/RUXCustomLineWidget.h>
+#include <Zintra/RUXCustomMainWindow.h>
+#include <Zintra/RUXCustomMenu.h>
 #include <Zintra/RUXCustomObject.h>
 #include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomQssHelper.h>
 #include <Zintra/RUXCustomRadioButton.h>
+#include <Zintra/RUXCustomTitleBar.h>
 #include <Zintra/RUXCustomWidget.h>
