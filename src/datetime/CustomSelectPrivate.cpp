@@ -79,6 +79,8 @@ QGridLayout *CustomSelectPrivate::makeButtonGrid()
     auto *grid = new QGridLayout;
     for (int id = 0; id < count; ++id) {
         auto *button = new RUXCustomPushButton(m_owner);
+        // With buttons of a fixed height, all the spare height would gather around OK.
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         m_pageButtons.addButton(button, id);
         grid->addWidget(button, id / columns, id % columns);
     }

@@ -57,7 +57,7 @@ void QCustomCalendarWidget::InitUI()
     const QColor background =
         RUXCustom::getDataBaseColor(ColorKey::kPickDateBackgroundWhite).color();
     setObjectName(QStringLiteral("QCustomCalendarWidget"));
-    setStyleSheet(QStringLiteral("#QCustomCalendarWidget{background: %1};").arg(background.name()));
+    setStyleSheet(QStringLiteral("#QCustomCalendarWidget{background: %1}").arg(background.name()));
 }
 
 QWidget *QCustomCalendarWidget::makeNavigationRow()

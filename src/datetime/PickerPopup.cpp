@@ -1,10 +1,31 @@
 #include "datetime/PickerPopup.h"
 
+#include <QMouseEvent>
 #include <QPointer>
+
+namespace {
+
+class PickerPopup : public RUXCustomMainWindow
+{
+public:
+    using RUXCustomMainWindow::RUXCustomMainWindow;
+
+protected:
+    /// The base would close every other pop-up too, and with a year or month page the calendar.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (rect().contains(event->pos()))
+            RUXCustomMainWindow::mousePressEvent(event);
+        else
+            hide();
+    }
+};
+
+} // namespace
 
 RUXCustomMainWindow *Picker::makePopup(QWidget *parent, const QString &background)
 {
-    auto *popup = new RUXCustomMainWindow(parent);
+    auto *popup = new PickerPopup(parent);
     popup->setAttribute(Qt::WA_TranslucentBackground);
     popup->cSetTitleVisible(false);
     popup->cSetBorderWidth(0);
