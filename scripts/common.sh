@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build qtbase5-dev qtbase5-private-dev libqt5svg5-dev
-                qttools5-dev qttools5-dev-tools libxcb1-dev fonts-inter fonts-wqy-microhei)
+                qttools5-dev qttools5-dev-tools fonts-inter fonts-wqy-microhei)
 desktop_packages=(xvfb openbox xcompmgr xdotool x11-utils)
 
 # Installs those of the Debian packages that are missing. Elsewhere it can only name them.

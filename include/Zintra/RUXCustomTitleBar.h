@@ -115,6 +115,7 @@ protected:
     void cNotifyUpdateValue(const QString &name, const QString &value,
                             RUXCustom::ItemStatus status) override;
 
+    void changeEvent(QEvent *event) override;
     void customEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

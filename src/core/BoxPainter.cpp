@@ -34,6 +34,23 @@ private:
     bool m_wasOn;
 };
 
+/// borderClipPath(), remembered for the next box of the same shape: they come in runs, and the
+/// painter keeps with a path what it has worked out about it.
+const QPainterPath &outlineOf(const QRect &rect, const BorderWidths &widths,
+                              const BorderRadii &radii)
+{
+    static struct
+    {
+        QRect rect;
+        BorderWidths widths{};
+        BorderRadii radii;
+        QPainterPath outline;
+    } last;
+    if (rect != last.rect || widths != last.widths || radii != last.radii)
+        last = {rect, widths, radii, borderClipPath(rect, widths, radii)};
+    return last.outline;
+}
+
 } // namespace
 
 BoxPainter::BoxPainter(RUXCustomObjectData &data, const QRect &rect, ItemStatus status,
@@ -107,7 +124,7 @@ Qt::Alignment BoxPainter::imageAlignment() const
 void BoxPainter::fillBackground(QPainter *painter) const
 {
     const QBrush brush = string2Brush(value(m_keys.backgroundColor), m_rect);
-    const QPainterPath outline = borderClipPath(m_rect, m_widths, m_radii);
+    const QPainterPath &outline = outlineOf(m_rect, m_widths, m_radii);
     if (outline.isEmpty()) {
         painter->fillRect(m_rect, brush);
         return;

@@ -127,9 +127,13 @@ void RUXCustomObject::cDrawPushButton(CustomWidgetType /*type*/, QPainter *paint
     button->rect.adjust(1, 1, -1, -1);
     button->palette.setBrush(QPalette::ButtonText, cFontColor(status));
 
+    // Mostly the painter has this font already, from the widget, and with its glyphs looked up.
     const QFont font = pixelFont(cFontFamily(status), cFontSize(status));
+    if (painter->font().family() != font.family() || painter->font().pixelSize() != font.pixelSize()
+        || painter->device() != widget) {
+        painter->setFont(font);
+    }
     button->fontMetrics = QFontMetrics(font);
-    painter->setFont(font);
 
     if (!cDrawContent(painter, option)) {
         drawLabel(painter, *button, m_objectData->resolveAttribute(iconAlignmentKey, Normal),

@@ -9,6 +9,30 @@
 
 using namespace RUXCustom;
 
+namespace {
+
+/// Whether Qt repaints the widget whenever it repaints the widget's parent.
+bool isRepaintedWithParent(const QWidget *widget)
+{
+    return !widget->isWindow() && !widget->autoFillBackground() && !widget->graphicsEffect()
+           && !widget->testAttribute(Qt::WA_OpaquePaintEvent)
+           && !widget->testAttribute(Qt::WA_PaintOnScreen)
+           && widget->parentWidget()->updatesEnabled();
+}
+
+/// Schedules a repaint for a widget whose neighbours all need one too. Qt's cost of merging dirty
+/// regions grows with the square of their number, so they ask for their common backdrop instead.
+void updateWithNeighbours(QWidget *widget)
+{
+    if (!widget->isVisible())
+        return;
+    while (isRepaintedWithParent(widget))
+        widget = widget->parentWidget();
+    widget->update();
+}
+
+} // namespace
+
 RUXCustomObject::RUXCustomObject(QWidget *widget, const QString &, QString selector)
     : RUXCustomQssHelper(new RUXCustomObjectData(widget))
     , m_objectData(static_cast<RUXCustomObjectData *>(m_helperData.get()))
@@ -122,7 +146,7 @@ void RUXCustomObject::cCustomEvent(QEvent *event)
     m_objectData->resolvedValues.clear();
     m_objectData->markDirty();
     if (m_objectData->widget)
-        m_objectData->widget->update();
+        updateWithNeighbours(m_objectData->widget);
 }
 
 void RUXCustomObject::cLanguageChange()

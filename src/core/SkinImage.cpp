@@ -5,15 +5,41 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
+#include <QtMath>
+
+namespace {
+
+QPixmap load(const QString &path, qreal screenRatio)
+{
+    qreal imageRatio = 1;
+    QPixmap pixmap(qt_findAtNxFile(path, screenRatio, &imageRatio));
+    if (imageRatio > 1)
+        pixmap.setDevicePixelRatio(imageRatio);
+    return pixmap;
+}
+
+/// QPixmap asks the file system about a file each time, to notice changes. A resource changes only
+/// with the skin, and asking costs more than painting it.
+QPixmap loadResource(const QString &path, qreal screenRatio)
+{
+    const QString key = QLatin1String("Zintra") + QString::number(qCeil(screenRatio)) + path;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = load(path, screenRatio);
+        if (!pixmap.isNull())
+            QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+} // namespace
 
 SkinImage::SkinImage(const QString &path)
 {
-    if (path.isEmpty())
-        return;
-    qreal ratio = 1;
-    m_pixmap.load(qt_findAtNxFile(path, qGuiApp->devicePixelRatio(), &ratio));
-    if (ratio > 1)
-        m_pixmap.setDevicePixelRatio(ratio);
+    if (path.startsWith(QLatin1Char(':')))
+        m_pixmap = loadResource(path, qGuiApp->devicePixelRatio());
+    else if (!path.isEmpty())
+        m_pixmap = load(path, qGuiApp->devicePixelRatio());
 }
 
 void SkinImage::forgetAll()

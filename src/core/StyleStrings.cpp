@@ -26,6 +26,8 @@ QBrush rgbaBrush(const QString &text)
     // Numbers out of range give what QColor makes of them, but without its warnings.
     const auto channel = [&](int index) { return parts[index].trimmed().toInt(); };
     QColor color(channel(0), channel(1), channel(2));
+    if (!color.isValid())
+        color = QColor();
     if (parts.size() == 4)
         color.setAlpha(std::clamp(channel(3), 0, kMaxChannel));
     return color;
@@ -49,6 +51,14 @@ std::optional<QLineF> gradientAxis(const QString &text, const QRect &rect)
             return {};
     }
     return QLineF(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+bool hasStops(QLinearGradient gradient)
+{
+    // For a gradient without stops, stops() makes up two, which vanish when a real one is set.
+    const int count = gradient.stops().size();
+    gradient.setColorAt(0.5, Qt::black);
+    return gradient.stops().size() >= count;
 }
 
 /// Reads one style value, following the colour keys in it.
@@ -201,10 +211,7 @@ QString RUXCustom::gradient2String(const QLinearGradient &gradient)
         QStringLiteral("qlineargradient(x1:%1; y1:%2; x2:%3; y2:%4**")
             .arg(fraction(start.x()), fraction(start.y()), fraction(end.x()), fraction(end.y()));
 
-    // For a gradient without stops, stops() makes up two; only the comparison tells it apart.
-    QLinearGradient withoutStops = gradient;
-    withoutStops.setStops({});
-    if (gradient != withoutStops) {
+    if (hasStops(gradient)) {
         for (const auto &[position, color] : gradient.stops())
             text +=
                 QStringLiteral("stop:%1 %2;").arg(QString::number(position), color2String(color));

@@ -19,7 +19,8 @@ bool isOutside(const QMouseEvent &press, const QRect &popup)
     return !popup.contains(press.pos()) || (press.pos().isNull() && !press.screenPos().isNull());
 }
 
-/// A frameless window that is shown again may stay blank until it is moved.
+/// Has the window system place the window anew. It then counts as moved, so a dialog that is shown
+/// again is not centred again.
 void nudge(QWidget *window)
 {
     if (window->isMaximized() || window->isFullScreen())

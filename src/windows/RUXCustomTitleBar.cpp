@@ -232,12 +232,17 @@ void RUXCustomTitleBar::cNotifyUpdateValue(const QString & /*name*/, const QStri
 void RUXCustomTitleBar::customEvent(QEvent *event)
 {
     cCustomEvent(event);
-    if (event->type() != RUXChangeSkinEvent::EventType)
-        return;
-    // The title has its colour from code, and would keep that of the old skin.
-    d->dirty = true;
-    if (isVisible())
-        d->refreshIfDirty();
+    if (event->type() == RUXChangeSkinEvent::EventType)
+        d->refreshSoon(); // the title has its colour from code, and would keep the old one
+}
+
+void RUXCustomTitleBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        cLanguageChange();
+        d->refreshSoon(); // the title has a fixed size, measured in the old font
+    }
+    QWidget::changeEvent(event);
 }
 
 void RUXCustomTitleBar::paintEvent(QPaintEvent * /*event*/)

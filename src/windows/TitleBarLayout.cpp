@@ -9,6 +9,8 @@
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomMenu.h>
 
+#include <QTimer>
+
 namespace {
 
 const QString kLeftIconMargin = QStringLiteral("LeftIconMargin");
@@ -162,6 +164,13 @@ void RUXCustomTitleBarPrivate::refreshIfDirty()
         layOutNormal();
     menuLine->setVisible(customTitle && menuAdded);
     toolLine->setVisible(!customTitle && toolRowsUsed);
+}
+
+/// Not at once: during a skin change the font family is not yet the language's.
+void RUXCustomTitleBarPrivate::refreshSoon()
+{
+    dirty = true;
+    QTimer::singleShot(0, this, [this] { refreshIfDirty(); });
 }
 
 QSize RUXCustomTitleBarPrivate::naturalTitleSize()

@@ -31,6 +31,7 @@ public:
     void createLayouts();
     QHBoxLayout *toolRow(bool first);
     void refreshIfDirty();
+    void refreshSoon();
     void fitTitle(QSize size);
     QSize naturalTitleSize();
     void dismantleLayout();

@@ -91,7 +91,7 @@ public:
             for (int i = 0; i < classes.count(); ++i)
                 root.appendChild(joined.importNode(classes.at(i), true));
         }
-        addText("QSS/CustomStyleSheet.xml", joined.toString(4));
+        addText("QSS/CustomStyleSheet.xml", colored(joined.toString(4)));
     }
 
     void addSheets()
