@@ -52,6 +52,15 @@ QPalette qtPalette()
     return palette;
 }
 
+/// The date pickers ask for these families by name. Where they are missing, the skin's stand in.
+void substitutePickerFonts()
+{
+    const QStringList families{RUXCustom::globalFontFamily(RUXCustom::En_us),
+                               RUXCustom::globalFontFamily(RUXCustom::Zh_cn)};
+    for (const char *family : {"HelveticaNeue", "HelveticaNeue-Medium", "PingFangSC-Medium"})
+        QFont::insertSubstitutions(family, families);
+}
+
 } // namespace
 
 void SampleSkin::apply(Palette palette)
@@ -62,6 +71,7 @@ void SampleSkin::apply(Palette palette)
 
     QApplication::setPalette(qtPalette());
     QToolTip::setPalette(QApplication::palette());
+    substitutePickerFonts();
 
     // Reading the style files has made the Chinese font family the current one.
     setLanguage(RUXCustom::language());

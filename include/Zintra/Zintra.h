@@ -4,6 +4,7 @@
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomAdaptiveStringWidget.h>
+#include <Zintra/RUXCustomCalendar.h>
 #include <Zintra/RUXCustomCheckBox.h>
 #include <Zintra/RUXCustomDockTitleBar.h>
 #include <Zintra/RUXCustomDockWidget.h>
