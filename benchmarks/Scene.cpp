@@ -89,6 +89,11 @@ QWidget *makeControl(Toolkit toolkit, Control control, int index, QWidget *paren
         return zintra ? new RUXCustomCheckBox(text, parent) : new QCheckBox(text, parent);
 
     constexpr int kValue = 40;
+    if (zintra) {
+        auto *slider = new RUXCustomDrawSlider(parent);
+        slider->cSetValue(kValue);
+        return slider;
+    }
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setValue(kValue);
     return slider;

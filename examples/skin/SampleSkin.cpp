@@ -74,7 +74,7 @@ void SampleSkin::apply(Palette palette)
     substitutePickerFonts();
 
     // Reading the style files has made the Chinese font family the current one.
-    setLanguage(RUXCustom::language());
+    SampleSkin::setLanguage(RUXCustom::language());
 }
 
 void SampleSkin::setLanguage(RUXCustom::Language language)

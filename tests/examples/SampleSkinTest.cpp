@@ -79,7 +79,7 @@ private slots:
     void definesEveryColorKey()
     {
         QStringList keys =
-            namedByLibrary(R"re((?:COLOR_KEY\("|"(?:RUX_DB_COLOR_)?RUXCustom_)(\w+)")re");
+            namedByLibrary("(?:COLOR_KEY\\(\"|\"(?:RUX_DB_COLOR_)?RUXCustom_)(\\w+)\"");
         QVERIFY(keys.contains("ToolTip_Font"));
         keys.replaceInStrings(QRegularExpression("^"), "RUXCustom_");
         for (const QString &key : keys + namedBySkin(R"((RUX_DB_COLOR_\w+))"))

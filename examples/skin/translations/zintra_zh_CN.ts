@@ -53,6 +53,7 @@
     </message>
     <message>
         <source>%1</source>
+        <extracomment>A year on the page of twenty years.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -127,6 +128,7 @@
     </message>
     <message>
         <source>%1Year</source>
+        <extracomment>The year above the month calendar. English needs a translation too: just &quot;%1&quot;.</extracomment>
         <translation>%1年</translation>
     </message>
 </context>
