@@ -25,7 +25,7 @@ Slider *makeSlider(Page *page, int height)
 void addPaintedSliders(Page *page)
 {
     auto *volume = makeSlider<RUXCustomDrawSlider>(page, 32);
-    volume->cSetShowTextTip(true, {Page::tr("Quiet"), Page::tr("Loud")});
+    volume->cSetShowTextTip(true, {Page::tr("Silent"), Page::tr("Loud")});
     volume->cSetValue(65);
     auto *locked = makeSlider<RUXCustomDrawSlider>(page, 32);
     locked->cSetValue(40);
