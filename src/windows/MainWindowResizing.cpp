@@ -1,5 +1,6 @@
 // Resizing a main window by its edges and corners.
 
+#include "core/Saturation.h"
 #include "windows/MainWindowPrivate.h"
 #include "windows/WindowGeometry.h"
 

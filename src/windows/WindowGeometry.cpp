@@ -74,11 +74,6 @@ QSize boundedToScreen(QSize size, const QWidget *widget)
     return size.boundedTo(widget->screen()->availableSize());
 }
 
-QSize validWidgetSize(QSize size)
-{
-    return size.expandedTo({0, 0}).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
-}
-
 void nudge(QWidget *window)
 {
     if (window->isMaximized() || window->isFullScreen())

@@ -22,9 +22,6 @@ QRect windowDragArea(const QVector<QRect> &screens, QPoint press);
 /// Cuts the size of a text to the screen, so that an absurd one cannot blow its window up.
 QSize boundedToScreen(QSize size, const QWidget *widget);
 
-/// The nearest size that a widget can be given.
-QSize validWidgetSize(QSize size);
-
 /// Has the window system place the window anew. It then counts as moved, so a dialog that is shown
 /// again is not centred again.
 void nudge(QWidget *window);
