@@ -2,6 +2,7 @@
 
 #include "core/ColorKeys.h"
 #include "core/Saturation.h"
+#include "windows/DialogEnding.h"
 #include "windows/DrawRectDialogPrivate.h"
 
 #include <Zintra/RUXCustom.h>
@@ -160,6 +161,11 @@ void RUXCustomDrawRectDialog::cSetDrawingMode(const bool &on)
 bool RUXCustomDrawRectDialog::cDrawingMode() const
 {
     return d->drawingMode;
+}
+
+void RUXCustomDrawRectDialog::done(int result)
+{
+    endDialog(this, result);
 }
 
 void RUXCustomDrawRectDialog::contextMenuEvent(QContextMenuEvent *event)
