@@ -210,8 +210,6 @@ void RUXCustomLoadingDialog::customEvent(QEvent *event)
     if (event->type() != RUXChangeSkinEvent::EventType)
         return;
     applyBackground();
-    // A new sheet puts back the palette that the label had before the old one.
-    d->textLabel->cSetFontColor(ColorKey::kLoadingFont);
     // An animation is drawn for its skin's background.
     if (d->iconLabel->movie())
         d->startAnimation();
