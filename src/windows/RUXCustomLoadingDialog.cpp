@@ -128,9 +128,9 @@ void RUXCustomLoadingDialog::applyBackground()
 void RUXCustomLoadingDialog::SetLabelText(const QString &text)
 {
     d->textLabel->setText(text);
-    setWindowTitle(text);
     const int textWidth = QFontMetrics(d->textLabel->cFont()).boundingRect(text).width();
     setFixedWidth(boundedToScreen({textWidth + kWidthBesideText, kHeight}, this).width());
+    setWindowTitle(text);
 }
 
 void RUXCustomLoadingDialog::SetLabelImage(const QString &path)
