@@ -114,9 +114,6 @@ void RUXCustomDrawRectDialog::cGetVirtualRect(int &x, int &y, int &width, int &h
 
 void RUXCustomDrawRectDialog::cSetShowArea(const QRect &area)
 {
-    const auto bounded = [](QPoint point) {
-        return QPoint(boundedPixels(point.x()), boundedPixels(point.y()));
-    };
     setGeometry(QRect(bounded(area.topLeft()), bounded(area.bottomRight()))
                     .adjusted(-kMargin, -kMargin, kMargin, kMargin));
     d->applyZoom();
