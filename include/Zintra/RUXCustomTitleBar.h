@@ -71,6 +71,7 @@ public:
     void cAddMenuLayoutStretch();
     /// Only asks for a new layout; the alignment is not used.
     void cSetMenuPosition(Qt::AlignmentFlag align);
+    /// Styled as a top-level push button, with the selector MiddleBase.
     RUXCustomPushButton *cAddToolButton(bool firstRow = true, int spacing = 0);
     /// An empty widget for the caller to fill. The normal layout has tool rows only if there is a
     /// tool button too.
