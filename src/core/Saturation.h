@@ -30,3 +30,9 @@ inline int boundedPixels(int pixels)
 {
     return std::clamp(pixels, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
+
+/// The nearest size that a widget can be given; Qt warns of any other.
+inline QSize validWidgetSize(QSize size)
+{
+    return size.expandedTo({0, 0}).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
+}
