@@ -72,7 +72,7 @@ GalleryWindow::GalleryWindow()
     createPages();
     translate();
     showPage(0);
-    resize(1124, 712);
+    resize(1126, 714);
 }
 
 QLayout *GalleryWindow::createSideBar()
