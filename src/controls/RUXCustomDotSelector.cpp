@@ -88,6 +88,8 @@ class RUXCustomDotSelectorPrivate
 public:
     int count = 0;
     int current = 0;
+    /// As last painted, which is what the user aims at.
+    QVector<QRect> dots;
 };
 
 RUXCustomDotSelector::RUXCustomDotSelector(QWidget *parent)
@@ -155,10 +157,9 @@ void RUXCustomDotSelector::mouseReleaseEvent(QMouseEvent *event)
 {
     RUXCustomWidget::mouseReleaseEvent(event);
 
-    const DotRow row = layOutDots(size(), d->count, d->current, metricsOf(*this));
-    const auto hit = std::find_if(row.dots.begin(), row.dots.end(),
+    const auto hit = std::find_if(d->dots.cbegin(), d->dots.cend(),
                                   [&](const QRect &dot) { return dot.contains(event->pos()); });
-    if (const int index = int(hit - row.dots.begin()); hit != row.dots.end() && index != d->current)
+    if (const int index = int(hit - d->dots.cbegin()); hit != d->dots.cend() && index != d->current)
         cSetCurrentDot(index);
 }
 
@@ -167,6 +168,8 @@ void RUXCustomDotSelector::paintEvent(QPaintEvent *event)
     RUXCustomWidget::paintEvent(event);
 
     const DotRow row = layOutDots(size(), d->count, d->current, metricsOf(*this));
+    d->dots = row.dots;
+
     const QPen ring(QColor(cAttributeValue(kSelectDotColor)), kRingWidth);
     const QBrush fill(QColor(cAttributeValue(kNormalDotColor)));
     const QColor barColor(cAttributeValue(kLintColor));
