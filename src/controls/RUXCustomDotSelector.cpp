@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -131,15 +132,20 @@ void RUXCustomDotSelector::cSetLineThickness(int thickness)
 
 void RUXCustomDotSelector::cSetDotColor(const QString &normal, const QString &select)
 {
+    const QPointer<QWidget> alive(this); // a derived class's cNotifyUpdateValue() may delete it
     cSetAttributeValue(kNormalDotColor, normal);
-    cSetAttributeValue(kSelectDotColor, select);
+    if (alive)
+        cSetAttributeValue(kSelectDotColor, select);
 }
 
 void RUXCustomDotSelector::cSetDotRadius(int normal, int select)
 {
+    const QPointer<QWidget> alive(this);
     cSetAttributeValue(kNormalDotRadius, QString::number(normal));
-    cSetAttributeValue(kSelectDotRadius, QString::number(select));
-    updateGeometry();
+    if (alive)
+        cSetAttributeValue(kSelectDotRadius, QString::number(select));
+    if (alive)
+        updateGeometry();
 }
 
 QSize RUXCustomDotSelector::sizeHint() const
