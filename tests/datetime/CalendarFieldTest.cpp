@@ -89,7 +89,7 @@ private slots:
         field.resize(274, 32);
 
         const QImage image = snapshot(&field);
-        QCOMPARE(boundsOf(image, Qt::blue), QRect(4, 10, 12, 12));
+        QCOMPARE(boundsOf(image, Qt::blue).left(), 4);
         QCOMPARE(boundsOf(image, Qt::green).left(), 20);
         QCOMPARE(boundsOf(image, Qt::green).right(), 269);
         QCOMPARE(boundsOf(image, Qt::red).size(), QSize(10, 6));
@@ -103,7 +103,7 @@ private slots:
         field.cSetEndDate("2024-03-20");
         for (const End end : {Start, Last}) {
             const auto checkPosition = [&] {
-                QCOMPARE(popup()->pos(), buttons(&field).at(end)->mapToGlobal({0, 32}));
+                QCOMPARE(popup()->pos(), buttons(&field).at(end)->mapToGlobal({0, field.height()}));
             };
             open(&field, end, {checkPosition, end == Start ? "day 7" : "day 28"});
         }

@@ -19,15 +19,17 @@ inline const QColor kDisabled("#888888");
 
 inline void useSkin(const QString &classes = {})
 {
-    TestSkin::use(classes, {{"RUXCustom_Background_White", kPlain.name()},
-                            {"RUXCustom_PickDate_Background_White", kPlain.name()},
-                            {"RUXCustom_DateBtn_Background", kPlain.name()},
-                            {"RUXCustom_Calendar_Background", kSelected.name()},
-                            {"RUXCustom_SelectDate_Background", kSelected.name()},
-                            {"RUXCustom_Calendar_Background_Include", kIncluded.name()},
-                            {"RUXCustom_Button_Font", kMarked.name()},
-                            {"RUXCustom_CurrDate_Font", kMarked.name()},
-                            {"RUXCustom_PickDate_Font_Dis", kDisabled.name()}});
+    // Qt's font cache leaks engines when a missing family inherits from an empty one.
+    const QString font = TestSkin::style("Global", {{"FontFamily:Zh_cn", "Sans Serif"}});
+    TestSkin::use(font + classes, {{"RUXCustom_Background_White", kPlain.name()},
+                                   {"RUXCustom_PickDate_Background_White", kPlain.name()},
+                                   {"RUXCustom_DateBtn_Background", kPlain.name()},
+                                   {"RUXCustom_Calendar_Background", kSelected.name()},
+                                   {"RUXCustom_SelectDate_Background", kSelected.name()},
+                                   {"RUXCustom_Calendar_Background_Include", kIncluded.name()},
+                                   {"RUXCustom_Button_Font", kMarked.name()},
+                                   {"RUXCustom_CurrDate_Font", kMarked.name()},
+                                   {"RUXCustom_PickDate_Font_Dis", kDisabled.name()}});
 }
 
 inline QDate date(const QString &text)
