@@ -38,7 +38,7 @@ struct DotRow
 DotMetrics metricsOf(const RUXCustomObject &style)
 {
     const auto length = [&](const QString &name) {
-        return std::max(boundedPixels(style.cAttributeValue(name).toInt()), 0);
+        return boundedLength(style.cAttributeValue(name).toInt());
     };
     return {length(kNormalDotRadius), length(kSelectDotRadius), length(kLineThickness)};
 }
