@@ -204,6 +204,7 @@ void RUXCustomObject::cSetFont(const QFont &font, ItemStatus status, const QStri
     const QPointer<QWidget> widget(m_objectData->widget);
     if (!widget)
         return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const QFont wanted = font; // `font` may be the widget's own, which the setters change
     cSetFontFamily(wanted.family(), status, qualifiers);
     const QString size = QString::number(wanted.pixelSize());
