@@ -2,7 +2,7 @@
 
 #include "core/Saturation.h"
 #include "windows/MainWindowPrivate.h"
-#include "windows/WindowGeometry.h"
+#include "windows/StretchGeometry.h"
 
 #include <QMouseEvent>
 #include <QScreen>

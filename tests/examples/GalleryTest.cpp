@@ -84,6 +84,8 @@ private slots:
         QCursor::setPos(-100, -100);
         GalleryWindow switched;
         QVERIFY(showWindow(&switched));
+        switched.setLanguage(
+            RUXCustom::En_us); // new pages, which showing the window has not touched
         if (seenBefore)
             picturesOfPages(switched);
         switched.setSkin(SampleSkin::Dark);
