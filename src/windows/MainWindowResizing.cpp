@@ -3,6 +3,7 @@
 #include "windows/MainWindowPrivate.h"
 #include "windows/WindowGeometry.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -77,6 +78,7 @@ void RUXCustomMainWindowPrivate::beginStretch(QPoint globalPosition)
         return;
     drag = {owner, zone, globalPosition, owner->geometry(), titleBar->cEnableMove()};
     titleBar->cSetEnableMove(false);
+    cursorTimer.start(kCursorPollMs, owner);
 }
 
 void RUXCustomMainWindowPrivate::stretchTo(QPoint globalPosition) const
@@ -107,6 +109,15 @@ void RUXCustomMainWindowPrivate::endStretch() const
         return;
     titleBar->cSetEnableMove(drag.savedMoveFlag);
     drag = {};
+}
+
+void RUXCustomMainWindowPrivate::pollCursor()
+{
+    // A finger presses without entering the window, and so never leaves it either.
+    if (owner->underMouse() || QGuiApplication::mouseButtons())
+        updateZone(QCursor::pos());
+    else
+        stopWatchingEdges();
 }
 
 void RUXCustomMainWindowPrivate::stopWatchingEdges()
