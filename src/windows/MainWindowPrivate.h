@@ -58,6 +58,7 @@ public:
     void beginStretch(QPoint globalPosition);
     void stretchTo(QPoint globalPosition) const;
     void endStretch() const;
+    void pollCursor();
     void stopWatchingEdges();
 
     // MainWindowLevels.cpp

@@ -4,6 +4,7 @@
 #include "windows/MainWindowPrivate.h"
 #include "windows/StretchGeometry.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -78,6 +79,7 @@ void RUXCustomMainWindowPrivate::beginStretch(QPoint globalPosition)
         return;
     drag = {owner, zone, globalPosition, owner->geometry(), titleBar->cEnableMove()};
     titleBar->cSetEnableMove(false);
+    cursorTimer.start(kCursorPollMs, owner);
 }
 
 void RUXCustomMainWindowPrivate::stretchTo(QPoint globalPosition) const
@@ -108,6 +110,15 @@ void RUXCustomMainWindowPrivate::endStretch() const
         return;
     titleBar->cSetEnableMove(drag.savedMoveFlag);
     drag = {};
+}
+
+void RUXCustomMainWindowPrivate::pollCursor()
+{
+    // A finger presses without entering the window, and so never leaves it either.
+    if (owner->underMouse() || QGuiApplication::mouseButtons())
+        updateZone(QCursor::pos());
+    else
+        stopWatchingEdges();
 }
 
 void RUXCustomMainWindowPrivate::stopWatchingEdges()

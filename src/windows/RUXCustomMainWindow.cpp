@@ -281,7 +281,7 @@ void RUXCustomMainWindow::timerEvent(QTimerEvent *event)
     if (event->timerId() == d->raiseTimer.timerId())
         d->raiseTopLeverWindows();
     else if (event->timerId() == d->cursorTimer.timerId())
-        d->updateZone(QCursor::pos());
+        d->pollCursor();
     else
         QDialog::timerEvent(event);
 }

@@ -9,13 +9,29 @@
 
 namespace {
 
+/// Later actions would often repair what an earlier one has left stuck.
+constexpr int kActionsBetweenChecks = 250;
+
 int setting(const char *name, int fallback)
 {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
 
+/// Drags the cursor far from every window. A confinement would bring it back.
+bool cursorCanLeave(QWidget &window)
+{
+    const QPoint faraway(-20000, -20000);
+    QCursor::setPos(faraway);
+    QCoreApplication::processEvents();
+    QMouseEvent drag(QEvent::MouseMove, window.mapFromGlobal(faraway), faraway, Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &drag);
+    return QCursor::pos() == faraway;
+}
+
 } // namespace
 
+/// ZINTRA_SEED is the first seed, ZINTRA_SEEDS their number and ZINTRA_ACTIONS the actions of each.
 class RandomUseTest : public QObject
 {
     Q_OBJECT
@@ -33,32 +49,29 @@ private slots:
 
     void survivesRandomUse_data()
     {
-        const int seed = setting("ZINTRA_SEED", 1);
         QTest::addColumn<int>("seed");
-        QTest::addRow("seed %d", seed) << seed;
+        const int first = setting("ZINTRA_SEED", 1);
+        for (int seed = first; seed < first + setting("ZINTRA_SEEDS", 1); ++seed)
+            QTest::addRow("seed %d", seed) << seed;
     }
 
     void survivesRandomUse()
     {
         QFETCH(int, seed);
         qInfo("ZINTRA_SEED=%d", seed); // at once, as a crash leaves no time for it
+        SampleSkin::setLanguage(RUXCustom::En_us);
         SampleSkin::apply(SampleSkin::Light);
         GalleryWindow gallery;
         QVERIFY(showWindow(&gallery));
 
-        RandomUser(gallery, quint32(seed)).run(setting("ZINTRA_ACTIONS", 10000));
-        QVERIFY(RUXCustom::enableActiveShortcut());
-
-        // Far from every window, and with a button down: a confinement would bring it back.
-        const QPoint faraway(-20000, -20000);
-        QCursor::setPos(faraway);
-        QCoreApplication::processEvents();
-        QMouseEvent drag(QEvent::MouseMove, gallery.mapFromGlobal(faraway), faraway, Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(gallery.windowHandle(), &drag);
-        QCOMPARE(QCursor::pos(), faraway);
-        QTRY_VERIFY(!QApplication::overrideCursor());
-        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        RandomUser user(gallery, quint32(seed));
+        for (int left = setting("ZINTRA_ACTIONS", 5000); left > 0; left -= kActionsBetweenChecks) {
+            user.run(qMin(left, kActionsBetweenChecks));
+            QVERIFY(RUXCustom::enableActiveShortcut());
+            QCOMPARE(QWidget::mouseGrabber(), nullptr);
+            QVERIFY(cursorCanLeave(gallery));
+            QTRY_VERIFY(!QApplication::overrideCursor());
+        }
     }
 
 private:

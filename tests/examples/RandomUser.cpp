@@ -4,9 +4,9 @@
 #include <Pages.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -14,16 +14,21 @@
 
 namespace {
 
-/// In a fixed order, unlike Qt's list, so that a seed makes the same choices each time.
-QWidgetList shownWindows(QWidget &gallery)
+/// The newest first. Qt's list of top-level widgets has another order in each run.
+QWidgetList windowsBeside(const QWidget &gallery)
 {
-    QWidgetList windows{&gallery};
+    QWidgetList windows;
     for (QWindow *handle : QGuiApplication::topLevelWindows()) {
         QWidget *window = handle->isVisible() ? QWidget::find(handle->winId()) : nullptr;
         if (window && window != &gallery && window->isVisible())
             windows.append(window);
     }
     return windows;
+}
+
+bool isOnCard(const QWidget *widget)
+{
+    return dynamic_cast<Card *>(widget->parentWidget());
 }
 
 } // namespace
@@ -36,22 +41,29 @@ RandomUser::RandomUser(GalleryWindow &gallery, quint32 seed)
 
 void RandomUser::run(int actions)
 {
-    QEventLoop loop;
-    m_loop = &loop;
     m_actionsLeft = actions;
     QTimer::singleShot(0, this, &RandomUser::step);
-    loop.exec();
+    m_loop.exec();
+    QCoreApplication::removePostedEvents(this); // the step that was to follow
 }
 
 void RandomUser::step()
 {
-    // First, since the action may not return until later steps have ended what it started.
-    QTimer::singleShot(0, Qt::PreciseTimer, this, &RandomUser::step);
+    // First, since an action may not return until later steps have ended what it started.
+    QTimer::singleShot(0, this, &RandomUser::step);
 
-    // Random input into a file dialog could rename or delete files.
-    if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
-        files->reject();
-    else if (m_actionsLeft-- > 0)
+    // The offscreen platform delivers waiting input in the middle of creating a window, which no
+    // real one does and Qt does not survive. So there is never more than one event on its way.
+    if (QWindowSystemInterface::windowSystemEventsQueued() > 0)
+        return;
+
+    if (!m_input.isEmpty())
+        m_input.dequeue()();
+    else if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+        leaveFileDialog(dialog);
+    else if (!m_gallery.isVisible() || m_gallery.isMinimized())
+        m_gallery.showNormal();
+    else if (m_actionsLeft > 0)
         act();
     else
         finish();
@@ -61,18 +73,20 @@ void RandomUser::act()
 {
     static const std::pair<int, void (RandomUser::*)()> kWeightedActions[] = {
         {3000, &RandomUser::click},         {400, &RandomUser::doubleClick},
-        {900, &RandomUser::pressOrRelease}, {2400, &RandomUser::drag},
-        {900, &RandomUser::turnWheel},      {1400, &RandomUser::pressKey},
-        {300, &RandomUser::askForToolTip},  {80, &RandomUser::resizeWindow},
-        {250, &RandomUser::closeWindow},    {100, &RandomUser::changePage},
-        {150, &RandomUser::openScene},      {8, &RandomUser::changeSkin},
-        {12, &RandomUser::changeLanguage},  {40, &RandomUser::deleteWidget},
-        {60, &RandomUser::deleteWindow}};
-    constexpr int kTotalWeight = 10000;
+        {600, &RandomUser::pressOrRelease}, {900, &RandomUser::dragAndRelease},
+        {1200, &RandomUser::nudgePointer},  {800, &RandomUser::turnWheel},
+        {1800, &RandomUser::pressKey},      {300, &RandomUser::askForToolTip},
+        {60, &RandomUser::resizeWindow},    {200, &RandomUser::closeWindow},
+        {120, &RandomUser::changePage},     {300, &RandomUser::openScene},
+        {10, &RandomUser::changeSkin},      {20, &RandomUser::changeLanguage},
+        {40, &RandomUser::deleteWidget},    {100, &RandomUser::deleteWindow}};
 
-    if (!m_gallery.isVisible() || m_gallery.isMinimized())
-        m_gallery.showNormal();
-    int roll = below(kTotalWeight);
+    int totalWeight = 0;
+    for (const auto &entry : kWeightedActions)
+        totalWeight += entry.first;
+
+    --m_actionsLeft;
+    int roll = below(totalWeight);
     for (const auto &[weight, action] : kWeightedActions) {
         roll -= weight;
         if (roll < 0)
@@ -80,132 +94,116 @@ void RandomUser::act()
     }
 }
 
+/// It gets no input, which could rename or delete files.
+void RandomUser::leaveFileDialog(QWidget *dialog)
+{
+    if (onceIn(4))
+        deleteWindow();
+    else
+        dialog->close();
+}
+
 void RandomUser::finish()
 {
-    const QWidgetList windows = shownWindows(m_gallery);
+    const QWidgetList windows = windowsBeside(m_gallery);
     if (m_buttons)
-        releaseButtons();
-    else if (windows.size() > 1)
-        windows.last()->close();
-    else if (thread()->loopLevel() == 1)
-        m_loop->quit();
-}
-
-QWidget *RandomUser::randomWindow()
-{
-    QWidget *front = QApplication::activePopupWidget();
-    if (!front)
-        front = QApplication::activeModalWidget();
-    return front && below(10) > 0 ? front : oneOf(shownWindows(m_gallery));
-}
-
-void RandomUser::pointAtWidget()
-{
-    if (m_buttons && m_window)
-        return; // the window that got the press keeps the mouse
-    m_window = randomWindow();
-    Page *page = m_window == &m_gallery && below(20) > 0 ? m_gallery.showPage(m_page) : nullptr;
-
-    QWidgetList targets{m_window};
-    for (QWidget *child : (page ? page : m_window.data())->findChildren<QWidget *>()) {
-        if (child->isVisible() && child->window() == m_window)
-            targets.append(child);
-    }
-    const QWidget *target = oneOf(targets);
-    const QPoint inside(below(target->width() + 1), below(target->height() + 1));
-    movePointer(target->mapToGlobal(inside));
-}
-
-void RandomUser::movePointer(QPoint globalPosition)
-{
-    m_position = globalPosition;
-    QCursor::setPos(globalPosition); // the offscreen platform sends the move, enter and leave
-}
-
-void RandomUser::sendButton(Qt::MouseButton button, bool down)
-{
-    if (m_buttons.testFlag(button) == down)
-        return;
-    m_buttons.setFlag(button, down);
-    QWidget *window = m_window && m_window->windowHandle() ? m_window.data() : &m_gallery;
-    QWindowSystemInterface::handleMouseEvent(
-        window->windowHandle(), m_clock, window->mapFromGlobal(m_position), m_position, m_buttons,
-        button, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
-}
-
-void RandomUser::releaseButtons()
-{
-    sendButton(Qt::LeftButton, false);
-    sendButton(Qt::RightButton, false);
+        queueReleases();
+    else if (!windows.isEmpty())
+        windows.first()->close();
+    else if (thread()->loopLevel() == 1) // or else a run has yet to return, or hangs
+        m_loop.quit();
 }
 
 void RandomUser::click()
 {
-    releaseButtons();
-    m_clock += ulong(QApplication::doubleClickInterval());
+    queueReleases();
     pointAtWidget();
-    sendButton(below(8) > 0 ? Qt::LeftButton : Qt::RightButton, true);
-    releaseButtons();
+    queueButton(onceIn(8) ? Qt::RightButton : Qt::LeftButton, true);
+    queueReleases();
 }
 
 void RandomUser::doubleClick()
 {
     click();
-    sendButton(Qt::LeftButton, true);
-    releaseButtons();
+    queueButton(Qt::LeftButton, true);
+    queueReleases();
 }
 
+/// Leaves a button down for the actions that follow.
 void RandomUser::pressOrRelease()
 {
-    m_clock += ulong(QApplication::doubleClickInterval());
     pointAtWidget();
-    sendButton(Qt::LeftButton, !m_buttons.testFlag(Qt::LeftButton));
+    const Qt::MouseButton button = onceIn(8) ? Qt::RightButton : Qt::LeftButton;
+    queueButton(button, !m_buttons.testFlag(button));
 }
 
-void RandomUser::drag()
+void RandomUser::dragAndRelease()
 {
-    const int reach = below(10) > 0 ? 40 : 600;
-    movePointer(m_position + QPoint(below(2 * reach) - reach, below(2 * reach) - reach));
+    queueReleases();
+    pointAtWidget();
+    queueButton(Qt::LeftButton, true);
+    for (int moves = 1 + below(4); moves > 0; --moves)
+        nudgePointer();
+    queueReleases();
+}
+
+void RandomUser::nudgePointer()
+{
+    const int reach = onceIn(10) ? 600 : 40;
+    queueMove(m_position + QPoint{below(2 * reach) - reach, below(2 * reach) - reach});
 }
 
 void RandomUser::turnWheel()
 {
     pointAtWidget();
-    const int delta = below(10) > 0 ? 120 * (below(7) - 3) : below(20000) - 10000;
-    if (m_window && m_window->windowHandle()) {
-        QWindowSystemInterface::handleWheelEvent(m_window->windowHandle(),
-                                                 m_window->mapFromGlobal(m_position), m_position,
+    const int delta = onceIn(10) ? below(20000) - 10000 : 120 * (below(7) - 3);
+    queueForWindow([position = m_position, delta](QWindow *window) {
+        QWindowSystemInterface::handleWheelEvent(window, window->mapFromGlobal(position), position,
                                                  {}, {0, delta});
-    }
+    });
 }
 
 void RandomUser::pressKey()
 {
-    static const QVector<Qt::Key> keys{
-        Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,    Qt::Key_Left, Qt::Key_Right,
-        Qt::Key_Up,  Qt::Key_Down,  Qt::Key_Home,   Qt::Key_PageDown,  Qt::Key_F4,   Qt::Key_Menu,
-        Qt::Key_9,   Qt::Key_Minus, Qt::Key_A,      Qt::Key_Backspace, Qt::Key_C,    Qt::Key_V};
-    const Qt::Key key = below(200) > 0 ? oneOf(keys) : Qt::Key_T;
-    const Qt::KeyboardModifiers modifiers = below(4) > 0 ? Qt::NoModifier : Qt::ControlModifier;
-    const QString text = key <= Qt::Key_Z && !modifiers ? QString(QChar(key)) : QString();
-    QWindow *window = randomWindow()->windowHandle();
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QWindowSystemInterface::handleKeyEvent(window, type, key, modifiers, text);
+    static const QVector<int> kKeys{
+        Qt::Key_Tab,      Qt::Key_Backtab,       Qt::Key_Space,         Qt::Key_Return,
+        Qt::Key_Escape,   Qt::Key_Left,          Qt::Key_Right,         Qt::Key_Up,
+        Qt::Key_Down,     Qt::Key_Home,          Qt::Key_End,           Qt::Key_PageUp,
+        Qt::Key_PageDown, Qt::Key_Backspace,     Qt::Key_Delete,        Qt::Key_F2,
+        Qt::Key_F4,       Qt::Key_0,             Qt::Key_9,             Qt::Key_Minus,
+        Qt::Key_Period,   Qt::Key_A,             Qt::CTRL | Qt::Key_A,  Qt::CTRL | Qt::Key_C,
+        Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_Z, Qt::SHIFT | Qt::Key_Left, Qt::ALT | Qt::Key_Down};
+    constexpr int kHotKey = Qt::CTRL | Qt::Key_T; // rare, as it changes the skin
+
+    const int chord = onceIn(200) ? kHotKey : oneOf(kKeys);
+    const int key = chord & ~int(Qt::KeyboardModifierMask);
+    const Qt::KeyboardModifiers modifiers(chord - key);
+    const QString text = chord <= Qt::Key_Z ? QString(QChar(key)) : QString();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        m_input.enqueue([=] {
+            QWindow *window = QGuiApplication::focusWindow();
+            if (window && !qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                QWindowSystemInterface::handleKeyEvent(window, type, key, modifiers, text);
+        });
+    }
 }
 
+/// What Qt sends when the pointer rests, without the wait.
 void RandomUser::askForToolTip()
 {
     pointAtWidget();
-    if (QWidget *widget =
-            m_window ? m_window->childAt(m_window->mapFromGlobal(m_position)) : nullptr) {
-        QHelpEvent request(QEvent::ToolTip, widget->mapFromGlobal(m_position), m_position);
-        QApplication::sendEvent(widget, &request);
-    }
+    m_input.enqueue([position = m_position] {
+        if (QWidget *widget = QApplication::widgetAt(position)) {
+            QHelpEvent request(QEvent::ToolTip, widget->mapFromGlobal(position), position);
+            QApplication::sendEvent(widget, &request);
+        }
+    });
 }
 
 void RandomUser::resizeWindow()
 {
-    randomWindow()->setGeometry(below(100), below(100), 1 + below(1300), 1 + below(800));
+    const QRect geometry{below(100), below(100), 1 + below(1300), 1 + below(800)};
+    randomWindow()->setGeometry(geometry);
 }
 
 void RandomUser::closeWindow()
@@ -216,50 +214,129 @@ void RandomUser::closeWindow()
 
 void RandomUser::changePage()
 {
-    m_page = below(int(std::size(kPages)));
-    m_gallery.showPage(m_page);
+    m_gallery.showPage(below(int(std::size(kPages))));
 }
 
 void RandomUser::openScene()
 {
-    if (shownWindows(m_gallery).size() > 1)
+    // Seldom on top of other windows, or they would pile up faster than they are closed.
+    if (!windowsBeside(m_gallery).isEmpty() && !onceIn(8))
         return;
-    if (const Page::Scene scene = oneOf(m_gallery.showPage(m_page)->scenes()); scene.open)
+    if (const Page::Scene scene = oneOf(currentPage()->scenes()); scene.open)
         scene.open();
 }
 
 void RandomUser::changeSkin()
 {
-    m_gallery.setSkin(below(2) == 0 ? SampleSkin::Light : SampleSkin::Dark);
+    m_gallery.setSkin(onceIn(2) ? SampleSkin::Light : SampleSkin::Dark);
 }
 
+/// This also replaces the pages, and so brings back what has been deleted.
 void RandomUser::changeLanguage()
 {
-    m_gallery.setLanguage(below(2) == 0 ? RUXCustom::En_us : RUXCustom::Zh_cn);
+    m_gallery.setLanguage(onceIn(2) ? RUXCustom::En_us : RUXCustom::Zh_cn);
 }
 
-/// One of the widgets that the page has made, as opposed to the parts inside the library's own.
+/// A card or a widget on it. The parts inside the library's widgets are not a host's to delete.
 void RandomUser::deleteWidget()
 {
     QWidgetList widgets;
-    for (QWidget *widget : m_gallery.showPage(m_page)->findChildren<QWidget *>()) {
-        if (dynamic_cast<Card *>(widget) || dynamic_cast<Card *>(widget->parentWidget()))
+    for (QWidget *widget : currentPage()->findChildren<QWidget *>()) {
+        if (dynamic_cast<Card *>(widget) || isOnCard(widget))
             widgets.append(widget);
     }
     delete oneOf(widgets);
 }
 
-/// A window of the library's, or the widget that it belongs to.
+/// A dialog or a menu, or the widget that a window belongs to.
 void RandomUser::deleteWindow()
 {
     QWidget *victim = randomWindow();
     if (victim == &m_gallery)
         return;
-    if (below(2) == 0 && qobject_cast<QDialog *>(victim)) {
-        delete victim;
-        return;
+    if (onceIn(2) || !(qobject_cast<QDialog *>(victim) || qobject_cast<QMenu *>(victim))) {
+        while (victim && !isOnCard(victim))
+            victim = victim->parentWidget();
     }
-    while (victim && !dynamic_cast<Card *>(victim->parentWidget()))
-        victim = victim->parentWidget();
     delete victim;
+}
+
+void RandomUser::pointAtWidget()
+{
+    m_clock += ulong(QApplication::doubleClickInterval());
+    if (m_buttons && m_window)
+        return; // the window that got the press keeps the mouse
+    m_window = randomWindow();
+
+    // Seldom the gallery's frame, whose buttons would change the page or the language too often.
+    QWidget *area = m_window == &m_gallery && !onceIn(30) ? currentPage() : m_window.data();
+    QWidgetList targets{area};
+    for (QWidget *child : area->findChildren<QWidget *>()) {
+        if (child->isVisible() && child->window() == m_window)
+            targets.append(child);
+    }
+    const QWidget *target = oneOf(targets);
+    QPoint inside{below(target->width() + 1), below(target->height() + 1)};
+    if (onceIn(8)) // borders and handles are too narrow to be hit by chance
+        inside.setX(onceIn(2) ? 1 : target->width() - 2);
+    if (onceIn(8))
+        inside.setY(onceIn(2) ? 1 : target->height() - 2);
+    queueMove(target->mapToGlobal(inside));
+}
+
+void RandomUser::queueMove(QPoint globalPosition)
+{
+    m_position = globalPosition;
+    // The offscreen platform sends the move, with enter and leave.
+    m_input.enqueue([globalPosition] { QCursor::setPos(globalPosition); });
+}
+
+void RandomUser::queueButton(Qt::MouseButton button, bool down)
+{
+    if (m_buttons.testFlag(button) == down)
+        return;
+    m_buttons.setFlag(button, down);
+    if (down) {
+        queueForWindow([](QWindow *window) { // as a window manager would
+            if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget())
+                window->requestActivate();
+        });
+    }
+    queueForWindow([button, down, buttons = m_buttons, time = m_clock](QWindow *window) {
+        const QPoint position = QCursor::pos();
+        QWindowSystemInterface::handleMouseEvent(
+            window, time, window->mapFromGlobal(position), position, buttons, button,
+            down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
+    });
+}
+
+void RandomUser::queueReleases()
+{
+    queueButton(Qt::LeftButton, false);
+    queueButton(Qt::RightButton, false);
+}
+
+/// For the window that was pointed at, or for the gallery if that has gone when its turn comes.
+void RandomUser::queueForWindow(const std::function<void(QWindow *)> &send)
+{
+    m_input.enqueue([this, send, window = m_window] {
+        const bool isThere = window && window->isWindow() && window->isVisible();
+        send((isThere ? window.data() : &m_gallery)->windowHandle());
+    });
+}
+
+Page *RandomUser::currentPage() const
+{
+    const QList<Page *> pages = m_gallery.findChildren<Page *>();
+    return *std::find_if(pages.begin(), pages.end(),
+                         [](const Page *page) { return !page->isHidden(); });
+}
+
+/// Mostly the one that has the input to itself, if there is such a window.
+QWidget *RandomUser::randomWindow()
+{
+    QWidget *front = QApplication::activePopupWidget();
+    if (!front)
+        front = QApplication::activeModalWidget();
+    return front && !onceIn(10) ? front : oneOf(windowsBeside(m_gallery) << &m_gallery);
 }

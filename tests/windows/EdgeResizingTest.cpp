@@ -172,6 +172,12 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    void tapOnAnEdgeLeavesNoCursorBehind()
+    {
+        drag(kLeftEdge, kLeftEdge); // like a finger's, without enter and leave events
+        QTRY_VERIFY(!QApplication::overrideCursor());
+    }
+
     void leavesTheHostsCursorAlone()
     {
         for (const bool hostFirst : {true, false}) {

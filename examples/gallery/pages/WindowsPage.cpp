@@ -123,7 +123,10 @@ void addMainWindows(Page *page)
     const auto opener = [page](const QString &text, const QString &scene, auto open) {
         RUXCustomPushButton *button = makeButton(text);
         QObject::connect(button, &QAbstractButton::clicked, page, [=] { open(button); });
-        page->addScene(scene, [=] { open(button); });
+        page->addScene(scene, [open, button = QPointer(button)] {
+            if (button)
+                open(button);
+        });
         return button;
     };
     page->addCard("RUXCustomMainWindow", Card::Full)
