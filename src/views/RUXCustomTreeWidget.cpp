@@ -181,7 +181,8 @@ bool RUXCustomTreeWidget::isItemEnableCopy(const QModelIndex & /*index*/)
 void RUXCustomTreeWidget::onMenu(QPoint /*pos*/)
 {
     const QPointer<RUXCustomMenu> menu = d->copyMenu; // also tells whether the tree lives
-    if (!menu || !d->copyAction)
+    // QMenu::exec() inside itself would leave the outer call waiting for ever.
+    if (!menu || !d->copyAction || menu->isVisible())
         return;
     d->copyAction->setText(tr("Copy"));
     if (isItemEnableCopy(indexAt(viewport()->mapFromGlobal(QCursor::pos()))) && menu)
