@@ -23,7 +23,8 @@ int warnings = 0;
 void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    // On a busy machine Qt may ask the X server about a window that has just been closed.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XCB error: 3 (BadWindow)"))
         ++warnings;
 }
 

@@ -5,12 +5,12 @@
 
 QRegion maskFromPath(QSize size, const QPainterPath &path, QPainter::RenderHints hints)
 {
-    if (size.isEmpty() || path.isEmpty())
+    constexpr int kLargestPaintable = 32767;
+    if (size.isEmpty() || size.width() > kLargestPaintable || size.height() > kLargestPaintable
+        || path.isEmpty())
         return {};
 
     QBitmap bitmap(size);
-    if (!bitmap.paintEngine())
-        return {}; // too large to be held in memory
     bitmap.fill(Qt::white);
     QPainter painter(&bitmap);
     painter.setRenderHints(hints);

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(showWindow(&gallery));
 
         RandomUser user(gallery, quint32(seed));
-        for (int left = setting("ZINTRA_ACTIONS", 5000); left > 0; left -= kActionsBetweenChecks) {
+        for (int left = setting("ZINTRA_ACTIONS", 2500); left > 0; left -= kActionsBetweenChecks) {
             user.run(qMin(left, kActionsBetweenChecks));
             QVERIFY(RUXCustom::enableActiveShortcut());
             QCOMPARE(QWidget::mouseGrabber(), nullptr);

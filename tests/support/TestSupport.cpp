@@ -10,10 +10,12 @@ namespace {
 
 QtMessageHandler testLogger = nullptr;
 
-/// What the offscreen platform cannot do is not the library's fault.
+/// Neither is the library's fault: what the offscreen platform cannot do, and Qt asking the X
+/// server about a window that has just been closed.
 bool isPlatformNoise(const QString &message)
 {
-    return message.startsWith("This plugin does not support");
+    return message.startsWith("This plugin does not support")
+           || message.contains("XCB error: 3 (BadWindow)");
 }
 
 void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
