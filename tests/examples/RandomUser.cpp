@@ -165,14 +165,34 @@ void RandomUser::turnWheel()
 
 void RandomUser::pressKey()
 {
-    static const QVector<int> kKeys{
-        Qt::Key_Tab,      Qt::Key_Backtab,       Qt::Key_Space,         Qt::Key_Return,
-        Qt::Key_Escape,   Qt::Key_Left,          Qt::Key_Right,         Qt::Key_Up,
-        Qt::Key_Down,     Qt::Key_Home,          Qt::Key_End,           Qt::Key_PageUp,
-        Qt::Key_PageDown, Qt::Key_Backspace,     Qt::Key_Delete,        Qt::Key_F2,
-        Qt::Key_F4,       Qt::Key_0,             Qt::Key_9,             Qt::Key_Minus,
-        Qt::Key_Period,   Qt::Key_A,             Qt::CTRL | Qt::Key_A,  Qt::CTRL | Qt::Key_C,
-        Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_Z, Qt::SHIFT | Qt::Key_Left, Qt::ALT | Qt::Key_Down};
+    static const QVector<int> kKeys{Qt::Key_Tab,
+                                    Qt::Key_Backtab,
+                                    Qt::Key_Space,
+                                    Qt::Key_Return,
+                                    Qt::Key_Escape,
+                                    Qt::Key_Left,
+                                    Qt::Key_Right,
+                                    Qt::Key_Up,
+                                    Qt::Key_Down,
+                                    Qt::Key_Home,
+                                    Qt::Key_End,
+                                    Qt::Key_PageUp,
+                                    Qt::Key_PageDown,
+                                    Qt::Key_Backspace,
+                                    Qt::Key_Delete,
+                                    Qt::Key_F2,
+                                    Qt::Key_F4,
+                                    Qt::Key_0,
+                                    Qt::Key_9,
+                                    Qt::Key_Minus,
+                                    Qt::Key_Period,
+                                    Qt::Key_A,
+                                    Qt::CTRL | Qt::Key_A,
+                                    Qt::CTRL | Qt::Key_C,
+                                    Qt::CTRL | Qt::Key_V,
+                                    Qt::CTRL | Qt::Key_Z,
+                                    Qt::SHIFT | Qt::Key_Left,
+                                    Qt::ALT | Qt::Key_Down};
     constexpr int kHotKey = Qt::CTRL | Qt::Key_T; // rare, as it changes the skin
 
     const int chord = onceIn(200) ? kHotKey : oneOf(kKeys);
