@@ -72,7 +72,7 @@ GalleryWindow::GalleryWindow()
     createPages();
     translate();
     showPage(0);
-    resize(1124, 700);
+    resize(1126, 714);
 }
 
 QLayout *GalleryWindow::createSideBar()

@@ -636,7 +636,13 @@ Support answers most questions within the hour.
 To do
 Send the draft to the design team.
 Book a room for the review.</source>
-        <translation>待办事项
+        <translation>周一会议纪要
+
+各地区销售额均有增长，北部增幅最大。
+新仓库将于五月启用。
+客服能在一小时内答复大多数问题。
+
+待办事项
 把草稿发给设计团队。
 为评审会预订一间会议室。</translation>
     </message>

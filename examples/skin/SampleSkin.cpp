@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 // Qt's resource macros work only outside namespaces.
 static void swapResources(SampleSkin::Palette palette)
@@ -28,27 +29,36 @@ static void registerTranslations()
 
 namespace {
 
-QColor skinColor(const char *name)
+/// The colours of the palette that is behind the paths now.
+QHash<QString, QColor> readPalette()
 {
-    return RUXCustom::getDataBaseColor(name).color();
+    QHash<QString, QColor> colors;
+    for (QXmlStreamReader xml(RUXCustom::readFileContent(":/Zintra/QSS/Palette.xml"));
+         !xml.atEnd();) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "Color")
+            colors.insert(xml.attributes().value("Id").toString(),
+                          xml.attributes().value("Value").toString());
+    }
+    return colors;
 }
 
 /// For what Qt paints itself: plain widgets, and labels that nobody has given a colour.
 QPalette qtPalette()
 {
-    QPalette palette(skinColor("fill"), skinColor("surface"));
-    palette.setColor(QPalette::Base, skinColor("surface"));
-    palette.setColor(QPalette::AlternateBase, skinColor("stripe"));
-    palette.setColor(QPalette::Highlight, skinColor("accent"));
-    palette.setColor(QPalette::HighlightedText, skinColor("onAccent"));
-    palette.setColor(QPalette::Link, skinColor("accent"));
-    palette.setColor(QPalette::ToolTipBase, skinColor("inverse"));
-    palette.setColor(QPalette::ToolTipText, skinColor("onInverse"));
+    const QHash<QString, QColor> colors = readPalette();
+    QPalette palette(colors["fill"], colors["surface"]);
+    palette.setColor(QPalette::Base, colors["surface"]);
+    palette.setColor(QPalette::AlternateBase, colors["stripe"]);
+    palette.setColor(QPalette::Highlight, colors["accent"]);
+    palette.setColor(QPalette::HighlightedText, colors["onAccent"]);
+    palette.setColor(QPalette::Link, colors["accent"]);
+    palette.setColor(QPalette::ToolTipBase, colors["inverse"]);
+    palette.setColor(QPalette::ToolTipText, colors["onInverse"]);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, skinColor("text"));
-        palette.setColor(QPalette::Disabled, role, skinColor("textDisabled"));
+        palette.setColor(role, colors["text"]);
+        palette.setColor(QPalette::Disabled, role, colors["textDisabled"]);
     }
-    palette.setColor(QPalette::PlaceholderText, skinColor("textMuted"));
+    palette.setColor(QPalette::PlaceholderText, colors["textMuted"]);
     return palette;
 }
 
@@ -67,10 +77,11 @@ void SampleSkin::apply(Palette palette)
 {
     ComboBoxStyle::install();
     swapResources(palette);
-    RUXCustom::changeSkin();
 
+    // First: a widget with a style sheet looks at the palette only when it gets a new sheet.
     QApplication::setPalette(qtPalette());
     QToolTip::setPalette(QApplication::palette());
+    RUXCustom::changeSkin();
     substitutePickerFonts();
 
     // Reading the style files has made the Chinese font family the current one.

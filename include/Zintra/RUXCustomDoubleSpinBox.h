@@ -28,7 +28,7 @@ public:
     bool event(QEvent *event) override;
 
 Q_SIGNALS:
-    /// The spin box is getting the focus.
+    /// The spin box is getting the focus. Qt goes on using it, so a receiver must not delete it.
     void SigForceIn();
     /// It is losing the focus; what was typed may not have become its value yet.
     void SigForceOut();

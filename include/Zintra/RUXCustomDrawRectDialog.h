@@ -66,6 +66,8 @@ public:
     bool cIsMousePressed() const;
     ///@}
 
+    void done(int result) override;
+
 Q_SIGNALS:
     /// The dialog neither zooms nor scrolls by itself. The position is global.
     void cSigWheelEvent(QPoint oPoint, int nDelta);

@@ -28,8 +28,9 @@ protected:
 ///
 /// The section under the cursor and the one sorted last show their order as the image
 /// ":/Zintra/tool/sortAscending_click.png" or ":/Zintra/tool/sortDescending_click.png", 7 x 6
-/// pixels, painted as the background of a "Default" RUXCustomPushButton. The 4 pixels at either
-/// side of a section are left to resizing. Columns are logical indexes.
+/// pixels, painted as the background of a disabled "Default" RUXCustomPushButton, whose colour
+/// should therefore be clear. The 4 pixels at either side of a section are left to resizing.
+/// Columns are logical indexes.
 class ZINTRA_EXPORT RUXCustomSortHeaderView : public RUXCustomStyleHeaderView
 {
     Q_OBJECT

@@ -46,7 +46,6 @@ protected:
 
 private:
     ZINTRA_NO_EXPORT void refreshLabelStyle(RUXCustom::ItemStatus status);
-    ZINTRA_NO_EXPORT void applyBrushes();
 
     const std::unique_ptr<RUXCustomLabelPrivate> d;
 };

@@ -12,6 +12,7 @@
 /// filled with its colour. With a Qt style sheet of its own, QMenu paints it.
 ///
 /// addMenu() with a title makes a plain QMenu: for a styled sub-menu, pass it a RUXCustomMenu.
+/// As with any QMenu, an action must not delete the menu or its parent: use deleteLater().
 class ZINTRA_EXPORT RUXCustomMenu : public QMenu, public RUXCustomObject
 {
     Q_OBJECT

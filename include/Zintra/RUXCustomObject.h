@@ -141,7 +141,8 @@ protected:
     virtual void cNotifyUpdateValue(const QString &name, const QString &value,
                                     RUXCustom::ItemStatus status);
     /// Runs after a push button's background and border are painted. Return true if it has painted
-    /// the contents, and the button's icon and text are left out.
+    /// the contents, and the button's icon and text are left out. Like any paint handler, it must
+    /// not delete the widget.
     virtual bool cDrawContent(QPainter *painter, QStyleOption *option);
 
     /// Call it from customEvent() to follow skin changes.
@@ -175,6 +176,10 @@ protected:
     QSize cSizeHint(QStyleOption *option) const;
 
 private:
+    /// Sets the value under each name. Returns false if cNotifyUpdateValue() deleted the widget.
+    ZINTRA_NO_EXPORT bool cStoreValue(const QStringList &names, const QString &value,
+                                      RUXCustom::ItemStatus status, const QStringList &qualifiers);
+
     ZINTRA_NO_EXPORT void cDrawCheckBox(RUXCustom::CustomWidgetType type, QPainter *painter,
                                         const QRect &rect, QStyleOption *option, QWidget *widget);
     ZINTRA_NO_EXPORT void cDrawPushButton(RUXCustom::CustomWidgetType type, QPainter *painter,

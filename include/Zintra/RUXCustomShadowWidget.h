@@ -16,7 +16,7 @@ public:
 
     RUXCustomWidget *cShadowWidget() const;
 
-    /// Only the overload with two numbers moves the shadow, which starts at (0, 0).
+    /// Only the overload with two numbers moves the shadow: from (0, 0), by up to 2000 pixels.
     void cSetShadowOffset(int dx, int dy);
     using RUXCustomWidget::cSetShadowOffset;
 

@@ -23,7 +23,7 @@ public:
 Q_SIGNALS:
     /// A mouse button was released; this comes before sliderReleased().
     void SigSaveParam();
-    /// The slider is getting the focus.
+    /// The slider is getting the focus. Qt goes on using it, so a receiver must not delete it.
     void SigForceIn();
     /// It is losing the focus.
     void SigForceOut();

@@ -22,7 +22,8 @@ class RUXCustomTitleBarPrivate;
 ///
 /// The normal layout has the tools in a second line, for which the bar has to be made higher. The
 /// custom layout has everything in one line. Fill the bar before it is shown: a row that is new,
-/// and a change of layout, show only after the title, the controls or an attribute has changed.
+/// and a change of layout, show only after the title, the controls or an attribute has changed;
+/// until then a new menu stands beside the window buttons.
 class ZINTRA_EXPORT RUXCustomTitleBar : public QWidget, public RUXCustomObject
 {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     void cAddMenuLayoutStretch();
     /// Only asks for a new layout; the alignment is not used.
     void cSetMenuPosition(Qt::AlignmentFlag align);
+    /// Styled as a top-level push button, with the selector MiddleBase.
     RUXCustomPushButton *cAddToolButton(bool firstRow = true, int spacing = 0);
     /// An empty widget for the caller to fill. The normal layout has tool rows only if there is a
     /// tool button too.

@@ -4,6 +4,7 @@
 #include "core/Fonts.h"
 #include "core/Layouts.h"
 #include "core/ResourcePaths.h"
+#include "core/Saturation.h"
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomLabel.h>
@@ -29,12 +30,6 @@ struct Block
     QBoxLayout *layout;
     QSize size;
 };
-
-/// Qt warns of a fixed size outside these bounds.
-QSize validWidgetSize(QSize size)
-{
-    return size.expandedTo({0, 0}).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
-}
 
 QString iconPath(HintIconStyle style)
 {

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ struct DotRow
 DotMetrics metricsOf(const RUXCustomObject &style)
 {
     const auto length = [&](const QString &name) {
-        return std::max(boundedPixels(style.cAttributeValue(name).toInt()), 0);
+        return boundedLength(style.cAttributeValue(name).toInt());
     };
     return {length(kNormalDotRadius), length(kSelectDotRadius), length(kLineThickness)};
 }
@@ -88,6 +89,8 @@ class RUXCustomDotSelectorPrivate
 public:
     int count = 0;
     int current = 0;
+    /// As last painted, which is what the user aims at.
+    QVector<QRect> dots;
 };
 
 RUXCustomDotSelector::RUXCustomDotSelector(QWidget *parent)
@@ -129,15 +132,20 @@ void RUXCustomDotSelector::cSetLineThickness(int thickness)
 
 void RUXCustomDotSelector::cSetDotColor(const QString &normal, const QString &select)
 {
+    const QPointer<QWidget> alive(this); // a derived class's cNotifyUpdateValue() may delete it
     cSetAttributeValue(kNormalDotColor, normal);
-    cSetAttributeValue(kSelectDotColor, select);
+    if (alive)
+        cSetAttributeValue(kSelectDotColor, select);
 }
 
 void RUXCustomDotSelector::cSetDotRadius(int normal, int select)
 {
+    const QPointer<QWidget> alive(this);
     cSetAttributeValue(kNormalDotRadius, QString::number(normal));
-    cSetAttributeValue(kSelectDotRadius, QString::number(select));
-    updateGeometry();
+    if (alive)
+        cSetAttributeValue(kSelectDotRadius, QString::number(select));
+    if (alive)
+        updateGeometry();
 }
 
 QSize RUXCustomDotSelector::sizeHint() const
@@ -155,10 +163,9 @@ void RUXCustomDotSelector::mouseReleaseEvent(QMouseEvent *event)
 {
     RUXCustomWidget::mouseReleaseEvent(event);
 
-    const DotRow row = layOutDots(size(), d->count, d->current, metricsOf(*this));
-    const auto hit = std::find_if(row.dots.begin(), row.dots.end(),
+    const auto hit = std::find_if(d->dots.cbegin(), d->dots.cend(),
                                   [&](const QRect &dot) { return dot.contains(event->pos()); });
-    if (const int index = int(hit - row.dots.begin()); hit != row.dots.end() && index != d->current)
+    if (const int index = int(hit - d->dots.cbegin()); hit != d->dots.cend() && index != d->current)
         cSetCurrentDot(index);
 }
 
@@ -167,6 +174,8 @@ void RUXCustomDotSelector::paintEvent(QPaintEvent *event)
     RUXCustomWidget::paintEvent(event);
 
     const DotRow row = layOutDots(size(), d->count, d->current, metricsOf(*this));
+    d->dots = row.dots;
+
     const QPen ring(QColor(cAttributeValue(kSelectDotColor)), kRingWidth);
     const QBrush fill(QColor(cAttributeValue(kNormalDotColor)));
     const QColor barColor(cAttributeValue(kLintColor));

@@ -14,8 +14,25 @@
 class RUXCustomLabelPrivate
 {
 public:
-    /// What the attributes have put into the palette so far.
-    QMap<QPalette::ColorRole, QBrush> brushes;
+    using Brushes = QMap<QPalette::ColorRole, QBrush>;
+
+    void setBrushes(QLabel *label, const Brushes &brushes)
+    {
+        brushesSoFar.insert(brushes);
+        putIntoPalette(label, brushes);
+    }
+    void restoreBrushes(QLabel *label) const { putIntoPalette(label, brushesSoFar); }
+
+private:
+    static void putIntoPalette(QLabel *label, const Brushes &brushes)
+    {
+        QPalette palette = label->palette();
+        for (auto brush = brushes.begin(); brush != brushes.end(); ++brush)
+            palette.setBrush(brush.key(), brush.value());
+        label->setPalette(palette);
+    }
+
+    Brushes brushesSoFar;
 };
 
 RUXCustomLabel::RUXCustomLabel(QWidget *parent)
@@ -53,12 +70,9 @@ void RUXCustomLabel::cNotifyUpdateValue(const QString &name, const QString &valu
 
     if (name == Attribute::kFontColor) {
         const QColor color = RUXCustom::string2Color(value);
-        d->brushes.insert(foregroundRole(), color);
-        d->brushes.insert(QPalette::Text, color);
-        applyBrushes();
+        d->setBrushes(this, {{foregroundRole(), color}, {QPalette::Text, color}});
     } else if (name == Attribute::kBackgroundColor) {
-        d->brushes.insert(backgroundRole(), RUXCustom::string2Brush(value));
-        applyBrushes();
+        d->setBrushes(this, {{backgroundRole(), RUXCustom::string2Brush(value)}});
         setAutoFillBackground(true);
     } else if (name == Attribute::kBackgroundImage) {
         setAlignment(Qt::AlignCenter);
@@ -70,23 +84,16 @@ void RUXCustomLabel::refreshLabelStyle(RUXCustom::ItemStatus status)
 {
     setFont(cFont(status));
 
+    RUXCustomLabelPrivate::Brushes brushes;
     bool found = false;
     if (const QBrush background = cBackgroundColor(status, rect(), {}, &found); found)
-        d->brushes.insert(backgroundRole(), background);
+        brushes.insert(backgroundRole(), background);
     if (const QColor foreground = cFontColor(status, {}, &found); found)
-        d->brushes.insert(foregroundRole(), foreground);
-    applyBrushes();
+        brushes.insert(foregroundRole(), foreground);
+    d->setBrushes(this, brushes);
 
     if (const SkinImage picture(cBackgroundImage(status)); !picture.isNull())
         setPixmap(picture.pixmap());
-}
-
-void RUXCustomLabel::applyBrushes()
-{
-    QPalette colors = palette();
-    for (auto brush = d->brushes.cbegin(); brush != d->brushes.cend(); ++brush)
-        colors.setBrush(brush.key(), brush.value());
-    setPalette(colors);
 }
 
 void RUXCustomLabel::changeEvent(QEvent *event)
@@ -96,7 +103,7 @@ void RUXCustomLabel::changeEvent(QEvent *event)
     // When an ancestor sets its style sheet again, as many do for a new skin, Qt puts back the
     // palette that the label had when the sheet was first applied.
     if (event->type() == QEvent::StyleChange)
-        applyBrushes();
+        d->restoreBrushes(this);
     QLabel::changeEvent(event);
 }
 

@@ -5,10 +5,14 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kShadowMargin = 18;
 constexpr int kBlurRadius = 10;
+/// Qt paints a widget and its shadow into one image, and warns when that is too large.
+constexpr int kLargestOffset = 2000;
 
 } // namespace
 
@@ -56,8 +60,11 @@ RUXCustomWidget *RUXCustomShadowWidget::cShadowWidget() const
 
 void RUXCustomShadowWidget::cSetShadowOffset(int dx, int dy)
 {
+    const auto bounded = [](int offset) {
+        return std::clamp(offset, -kLargestOffset, kLargestOffset);
+    };
     if (d->shadow)
-        d->shadow->setOffset(dx, dy);
+        d->shadow->setOffset(bounded(dx), bounded(dy));
 }
 
 // The panel shares its style class with the inner widget, and is not to show that background.

@@ -195,7 +195,7 @@ void RUXCustomSliderSpinBox::cSetInc(qint64 step)
 void RUXCustomSliderSpinBox::cSetSpinBoxWidth(int width)
 {
     if (d->spinBox)
-        d->spinBox->setFixedWidth(std::max(boundedPixels(width), 0));
+        d->spinBox->setFixedWidth(boundedLength(width));
 }
 
 RUXCustomDrawSlider *RUXCustomSliderSpinBox::getSlider() const

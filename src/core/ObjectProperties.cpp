@@ -6,6 +6,7 @@
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomObject.h>
 
+#include <QPointer>
 #include <QWidget>
 
 using namespace RUXCustom;
@@ -25,10 +26,24 @@ QString lookUp(RUXCustomObjectData *data, const AttributeKey &plainKey, ItemStat
     return value;
 }
 
+/// The keys of four edges or corners, and last the one for all four.
+using BorderKeys = std::array<AttributeKey, AllEdge + 1>;
+
 /// The key of an edge or corner. Any value that is neither stands for all four.
-const AttributeKey &keyOf(const std::array<AttributeKey, AllEdge + 1> &keys, int edgeOrCorner)
+const AttributeKey &keyOf(const BorderKeys &keys, int edgeOrCorner)
 {
     return size_t(edgeOrCorner) < keys.size() ? keys[edgeOrCorner] : keys.back();
+}
+
+/// The attribute of an edge or corner; that for all four is followed by each of them in `order`.
+QStringList namesToSet(const BorderKeys &keys, int edgeOrCorner, std::initializer_list<int> order)
+{
+    QStringList names{keyOf(keys, edgeOrCorner).name()};
+    if (size_t(edgeOrCorner) == keys.size() - 1) {
+        for (const int each : order)
+            names.append(keys[each].name());
+    }
+    return names;
 }
 
 } // namespace
@@ -46,8 +61,8 @@ QBrush RUXCustomObject::cBackgroundColor(ItemStatus status, QRect rect,
 void RUXCustomObject::cSetBackgroundColor(const QString &color, ItemStatus status,
                                           const QStringList &qualifiers)
 {
-    cSetAttributeValue(Attribute::kBackgroundColor, color, status, qualifiers);
-    m_objectData->setFlags(ParamBackgroundColor);
+    if (cStoreValue({Attribute::kBackgroundColor}, color, status, qualifiers))
+        m_objectData->setFlags(ParamBackgroundColor);
 }
 
 QString RUXCustomObject::cBackgroundImage(ItemStatus status, const QStringList &qualifiers,
@@ -59,8 +74,8 @@ QString RUXCustomObject::cBackgroundImage(ItemStatus status, const QStringList &
 void RUXCustomObject::cSetBackgroundImage(const QString &path, ItemStatus status,
                                           const QStringList &qualifiers)
 {
-    cSetAttributeValue(Attribute::kBackgroundImage, path, status, qualifiers);
-    m_objectData->setFlags(ParamBackgroundImage);
+    if (cStoreValue({Attribute::kBackgroundImage}, path, status, qualifiers))
+        m_objectData->setFlags(ParamBackgroundImage);
 }
 
 void RUXCustomObject::cSetColorRect(int index, const QRect &rect, const QBrush &brush)
@@ -78,13 +93,10 @@ QBrush RUXCustomObject::cBorderColor(BorderEdge edge, ItemStatus status,
 void RUXCustomObject::cSetBorderColor(const QString &color, BorderEdge edge, ItemStatus status,
                                       const QStringList &qualifiers)
 {
-    const auto &keys = BoxKeys::plain().borderColor;
-    cSetAttributeValue(keyOf(keys, edge).name(), color, status, qualifiers);
-    if (edge == AllEdge) {
-        for (const BorderEdge each : {Left, Right, Bottom, Top})
-            cSetAttributeValue(keys[each].name(), color, status, qualifiers);
-    }
-    m_objectData->setFlags(ParamBorderColor);
+    const QStringList names =
+        namesToSet(BoxKeys::plain().borderColor, edge, {Left, Right, Bottom, Top});
+    if (cStoreValue(names, color, status, qualifiers))
+        m_objectData->setFlags(ParamBorderColor);
 }
 
 QString RUXCustomObject::cBorderImage(ItemStatus status, const QStringList &qualifiers,
@@ -96,8 +108,8 @@ QString RUXCustomObject::cBorderImage(ItemStatus status, const QStringList &qual
 void RUXCustomObject::cSetBorderImage(const QString &path, ItemStatus status,
                                       const QStringList &qualifiers)
 {
-    cSetAttributeValue(Attribute::kBorderImage, path, status, qualifiers);
-    m_objectData->setFlags(ParamBorderImage);
+    if (cStoreValue({Attribute::kBorderImage}, path, status, qualifiers))
+        m_objectData->setFlags(ParamBorderImage);
 }
 
 int RUXCustomObject::cBorderRadius(BorderCorner corner, ItemStatus status,
@@ -110,14 +122,10 @@ int RUXCustomObject::cBorderRadius(BorderCorner corner, ItemStatus status,
 void RUXCustomObject::cSetBorderRadius(int radius, BorderCorner corner, ItemStatus status,
                                        const QStringList &qualifiers)
 {
-    const auto &keys = BoxKeys::plain().borderRadius;
-    const QString value = QString::number(radius);
-    cSetAttributeValue(keyOf(keys, corner).name(), value, status, qualifiers);
-    if (corner == AllCorner) {
-        for (const BorderCorner each : {LeftTop, LeftBottom, RightTop, RightBottom})
-            cSetAttributeValue(keys[each].name(), value, status, qualifiers);
-    }
-    m_objectData->setFlags(ParamBorderRadius, corner != AllCorner || radius != 0);
+    const QStringList names = namesToSet(BoxKeys::plain().borderRadius, corner,
+                                         {LeftTop, LeftBottom, RightTop, RightBottom});
+    if (cStoreValue(names, QString::number(radius), status, qualifiers))
+        m_objectData->setFlags(ParamBorderRadius, corner != AllCorner || radius != 0);
 }
 
 int RUXCustomObject::cBorderWidth(BorderEdge edge, ItemStatus status, const QStringList &qualifiers,
@@ -130,14 +138,10 @@ int RUXCustomObject::cBorderWidth(BorderEdge edge, ItemStatus status, const QStr
 void RUXCustomObject::cSetBorderWidth(int width, BorderEdge edge, ItemStatus status,
                                       const QStringList &qualifiers)
 {
-    const auto &keys = BoxKeys::plain().borderWidth;
-    const QString value = QString::number(width);
-    cSetAttributeValue(keyOf(keys, edge).name(), value, status, qualifiers);
-    if (edge == AllEdge) {
-        for (const BorderEdge each : {Left, Right, Top, Bottom})
-            cSetAttributeValue(keys[each].name(), value, status, qualifiers);
-    }
-    m_objectData->setFlags(ParamBorderWidth);
+    const QStringList names =
+        namesToSet(BoxKeys::plain().borderWidth, edge, {Left, Right, Top, Bottom});
+    if (cStoreValue(names, QString::number(width), status, qualifiers))
+        m_objectData->setFlags(ParamBorderWidth);
 }
 
 QColor RUXCustomObject::cFontColor(ItemStatus status, const QStringList &qualifiers, bool *ok) const
@@ -162,7 +166,8 @@ QString RUXCustomObject::cFontFamily(ItemStatus status, const QStringList &quali
 void RUXCustomObject::cSetFontFamily(const QString &family, ItemStatus status,
                                      const QStringList &qualifiers)
 {
-    cSetAttributeValue(Attribute::kFontFamily, family, status, qualifiers);
+    if (!cStoreValue({Attribute::kFontFamily}, family, status, qualifiers))
+        return;
     if (QWidget *widget = m_objectData->widget) {
         QFont font = widget->font();
         font.setFamily(family);
@@ -179,7 +184,8 @@ int RUXCustomObject::cFontSize(ItemStatus status, const QStringList &qualifiers,
 
 void RUXCustomObject::cSetFontSize(int size, ItemStatus status, const QStringList &qualifiers)
 {
-    cSetAttributeValue(Attribute::kFontSize, QString::number(size), status, qualifiers);
+    if (!cStoreValue({Attribute::kFontSize}, QString::number(size), status, qualifiers))
+        return;
     if (QWidget *widget = m_objectData->widget; widget && size > 0) {
         QFont font = widget->font();
         font.setPixelSize(size);
@@ -195,13 +201,15 @@ QFont RUXCustomObject::cFont(ItemStatus /*status*/, const QStringList & /*qualif
 
 void RUXCustomObject::cSetFont(const QFont &font, ItemStatus status, const QStringList &qualifiers)
 {
-    if (!m_objectData->widget)
+    const QPointer<QWidget> widget(m_objectData->widget);
+    if (!widget)
         return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const QFont wanted = font; // `font` may be the widget's own, which the setters change
     cSetFontFamily(wanted.family(), status, qualifiers);
-    cSetAttributeValue(Attribute::kFontSize, QString::number(wanted.pixelSize()), status,
-                       qualifiers);
-    m_objectData->widget->setFont(wanted);
+    const QString size = QString::number(wanted.pixelSize());
+    if (widget && cStoreValue({Attribute::kFontSize}, size, status, qualifiers))
+        widget->setFont(wanted);
 }
 
 void RUXCustomObject::cSetPrivateFontFamily(const QString &family)

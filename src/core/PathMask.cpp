@@ -9,6 +9,8 @@ QRegion maskFromPath(QSize size, const QPainterPath &path, QPainter::RenderHints
         return {};
 
     QBitmap bitmap(size);
+    if (!bitmap.paintEngine())
+        return {}; // too large to be held in memory
     bitmap.fill(Qt::white);
     QPainter painter(&bitmap);
     painter.setRenderHints(hints);

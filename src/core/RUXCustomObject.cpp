@@ -5,6 +5,7 @@
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomEvents.h>
 
+#include <QPointer>
 #include <QWidget>
 
 using namespace RUXCustom;
@@ -95,14 +96,27 @@ QString RUXCustomObject::cAttributeValue(const QString &name, ItemStatus status,
 void RUXCustomObject::cSetAttributeValue(const QString &name, const QString &value,
                                          ItemStatus status, const QStringList &qualifiers)
 {
-    m_objectData->refreshValues();
-    if (!m_objectData->namesSetFromCode.contains(name)) {
-        cClearValue(name);
-        m_objectData->namesSetFromCode.append(name);
+    cStoreValue({name}, value, status, qualifiers);
+}
+
+bool RUXCustomObject::cStoreValue(const QStringList &names, const QString &value, ItemStatus status,
+                                  const QStringList &qualifiers)
+{
+    const bool hasWidget = m_objectData->widget != nullptr;
+    const QPointer<QWidget> alive(m_objectData->widget);
+    for (const QString &name : names) {
+        m_objectData->refreshValues();
+        if (!m_objectData->namesSetFromCode.contains(name)) {
+            cClearValue(name);
+            m_objectData->namesSetFromCode.append(name);
+        }
+        m_objectData->storeOverride(name, value, status, qualifiers);
+        cNotifyUpdateValue(name, value, status);
+        if (hasWidget && !alive)
+            return false;
+        m_objectData->dropSizeHint();
     }
-    m_objectData->storeOverride(name, value, status, qualifiers);
-    cNotifyUpdateValue(name, value, status);
-    m_objectData->dropSizeHint();
+    return true;
 }
 
 void RUXCustomObject::cClearValue(const QString &name)

@@ -30,3 +30,15 @@ inline int boundedPixels(int pixels)
 {
     return std::clamp(pixels, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
+
+/// The same for a length that cannot be negative.
+inline int boundedLength(int pixels)
+{
+    return std::clamp(pixels, 0, QWIDGETSIZE_MAX);
+}
+
+/// The nearest size that a widget can be given; Qt warns of any other.
+inline QSize validWidgetSize(QSize size)
+{
+    return {boundedLength(size.width()), boundedLength(size.height())};
+}

@@ -37,6 +37,10 @@ void notifyWidgets()
 
     RUXChangeSkinEvent event;
     for (const QPointer<QWidget> &widget : widgets) {
+        // Qt forgets the rules of a replaced style sheet only if the widget has been polished; one
+        // that is yet to be shown would keep them for its children.
+        if (widget && !widget->styleSheet().isEmpty())
+            widget->ensurePolished();
         if (widget)
             QCoreApplication::sendEvent(widget, &event);
     }

@@ -125,7 +125,7 @@ private:
     SliderMetrics metrics() const
     {
         SliderMetrics metrics;
-        metrics.thickness = std::max(boundedPixels(value(m_keys.thickness).toInt()), 0);
+        metrics.thickness = boundedLength(value(m_keys.thickness).toInt());
         metrics.handleHeight = m_firstImage.size().height();
         if (showsTexts(Option::TextAtEnds))
             metrics.sideRoom = textTipSize().width() + kSideRoomPadding;

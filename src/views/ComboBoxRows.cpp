@@ -2,6 +2,7 @@
 
 #include "core/ColorKeys.h"
 #include "platform/NEBInterface.h"
+#include "views/CheckStates.h"
 #include "views/ComboBoxListView.h"
 #include "views/ComboBoxPrivate.h"
 
@@ -17,10 +18,9 @@ int keyOf(const RUXCustomCheckBox &box)
     return box.cUserData().toInt();
 }
 
-void setCheckedSilently(RUXCustomCheckBox *box, bool checked)
+Qt::CheckState stateOfKey(int key, int value)
 {
-    const QSignalBlocker silence(box);
-    box->setChecked(checked);
+    return NEBInterface::testFlag(key, value) ? Qt::Checked : Qt::Unchecked;
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void RUXCustomComboBox::cSetMultiCheckItems(const QMap<int, QString> &items)
         box->cSetUserData(row.key());
         if (!list->appendWidgetRow(box, Qt::ItemIsSelectable))
             return;
-        box->setChecked(NEBInterface::testFlag(row.key(), d->multiCheckValue));
+        box->setCheckState(stateOfKey(row.key(), d->multiCheckValue));
         connect(box, &QCheckBox::stateChanged, this, &RUXCustomComboBox::onMultiCheckChanged);
     }
     update();
@@ -93,7 +93,7 @@ void RUXCustomComboBox::cSetMultiCheckValue(int value)
         return;
     for (int row = 0; row < list->count(); ++row) {
         if (auto *box = qobject_cast<RUXCustomCheckBox *>(list->itemWidget(list->item(row))))
-            setCheckedSilently(box, NEBInterface::testFlag(keyOf(*box), value));
+            setCheckStateSilently(box, stateOfKey(keyOf(*box), value));
     }
 }
 
@@ -106,11 +106,8 @@ void RUXCustomComboBox::onListItemClicked(QListWidgetItem *item)
 {
     const CComboBoxListView *list = CComboBoxListView::of(this);
     auto *box = list ? qobject_cast<RUXCustomCheckBox *>(list->itemWidget(item)) : nullptr;
-    if (!box)
-        return;
-    // setChecked() goes on using the box after its signal, whose receiver may delete it.
-    setCheckedSilently(box, !box->isChecked());
-    emit box->stateChanged(box->checkState());
+    if (box)
+        toggleSafely(box);
 }
 
 void RUXCustomComboBox::onMultiCheckChanged(int state)

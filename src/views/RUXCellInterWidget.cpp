@@ -1,6 +1,7 @@
 #include "views/RUXCellInterWidget.h"
 
 #include "core/Layouts.h"
+#include "views/CheckStates.h"
 #include "views/ItemNotes.h"
 #include "views/RUXInterProgressBar.h"
 
@@ -15,6 +16,23 @@ constexpr QSize kBoxSize(16, 16);
 constexpr QSize kSwitchSize(48, 32);
 constexpr int kSpaceAfterBox = 10;
 constexpr int kSpaceAroundBar = 6;
+
+/// A box that may be deleted from its signals even after it was partly checked, which makes Qt
+/// answer a click with setCheckState().
+class CellBox : public RUXCustomCheckBox
+{
+public:
+    using RUXCustomCheckBox::RUXCustomCheckBox;
+
+protected:
+    void nextCheckState() override
+    {
+        if (isTristate() && checkState() != Qt::Checked)
+            setCheckStateSafely(this, isChecked() ? Qt::Checked : Qt::PartiallyChecked);
+        else
+            toggleSafely(this);
+    }
+};
 
 /// The item's serial number, given to it now if it has none; 0 for no item.
 quint64 assignSerial(QTableWidgetItem *item)
@@ -55,8 +73,8 @@ RUXCellInterWidget::RUXCellInterWidget(QTreeWidgetItem *item, int column, int ty
 void RUXCellInterWidget::addFixedCheckBox()
 {
     const bool isSwitch = m_type == CellBlockCheckBox;
-    m_innerWidget = new RUXCustomCheckBox(this, isSwitch ? RUXCustomCheckBox::GraySwitch
-                                                         : RUXCustomCheckBox::GrayWhite);
+    m_innerWidget =
+        new CellBox(this, isSwitch ? RUXCustomCheckBox::GraySwitch : RUXCustomCheckBox::GrayWhite);
     m_innerWidget->setFixedSize(isSwitch ? kSwitchSize : kBoxSize);
 
     QHBoxLayout *row = tightRow(this);
@@ -67,7 +85,7 @@ void RUXCellInterWidget::addFixedCheckBox()
 
 void RUXCellInterWidget::addCentredCheckBox()
 {
-    m_innerWidget = new RUXCustomCheckBox(this, RUXCustomCheckBox::GrayWhite);
+    m_innerWidget = new CellBox(this, RUXCustomCheckBox::GrayWhite);
     tightRow(this)->addWidget(m_innerWidget, 0, Qt::AlignCenter);
 }
 
@@ -105,19 +123,6 @@ RUXInterProgressBar *RUXCellInterWidget::progressBar() const
     return dynamic_cast<RUXInterProgressBar *>(m_innerWidget.data());
 }
 
-void RUXCellInterWidget::setCheckState(Qt::CheckState state)
-{
-    RUXCustomCheckBox *box = checkBox();
-    if (!box || box->checkState() == state)
-        return;
-    // QCheckBox::setCheckState() reads the box after emitting, when it may be gone.
-    {
-        const QSignalBlocker blocker(box);
-        box->setCheckState(state);
-    }
-    emit box->stateChanged(state);
-}
-
 bool RUXCellInterWidget::isMyItem(QTableWidgetItem *item) const
 {
     return item == m_tableItem
@@ -149,10 +154,10 @@ QTreeWidgetItem *RUXCellInterWidget::treeItem() const
 void RUXCellInterWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointer<RUXCellInterWidget> alive(this);
-    const RUXCustomCheckBox *box = m_type == CellCheckBox ? checkBox() : nullptr;
+    RUXCustomCheckBox *box = m_type == CellCheckBox ? checkBox() : nullptr;
     if (box && box->isEnabled() && event->button() == Qt::LeftButton
         && !box->geometry().contains(event->pos())) {
-        setCheckState(box->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+        toggleSafely(box);
     }
     event->setAccepted(!alive); // Qt would ask a deleted cell for its parent
 }

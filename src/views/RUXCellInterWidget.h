@@ -32,9 +32,6 @@ public:
     RUXCustomCheckBox *checkBox() const;
     RUXInterProgressBar *progressBar() const;
 
-    /// Sets the box, enabled or not. The receiver of its signal may delete the cell.
-    void setCheckState(Qt::CheckState state);
-
     /// Where a table cell's item is now; invalid if it is no longer in the table.
     QModelIndex findItemIn(const QTableWidget &table) const;
 

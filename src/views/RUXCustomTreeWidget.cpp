@@ -1,5 +1,6 @@
 #include <Zintra/RUXCustomTreeWidget.h>
 
+#include "views/CheckStates.h"
 #include "views/DetailTips.h"
 #include "views/RUXCellInterWidget.h"
 #include "views/RowView.h"
@@ -99,8 +100,8 @@ bool RUXCustomTreeWidget::cellCheckEnable(QTreeWidgetItem *item, int column) con
 void RUXCustomTreeWidget::setCheckBoxEnable(QTreeWidgetItem *item, int column, bool enable)
 {
     const ViewCell cell = d->cell(item, column);
-    if (RUXCellInterWidget *widget = cell.widget(); widget && !enable)
-        widget->setCheckState(Qt::Unchecked);
+    if (RUXCustomCheckBox *box = cell.checkBox(); box && !enable)
+        setCheckStateSafely(box, Qt::Unchecked);
     cell.setCheckEnabled(enable);
 }
 
@@ -180,7 +181,8 @@ bool RUXCustomTreeWidget::isItemEnableCopy(const QModelIndex & /*index*/)
 void RUXCustomTreeWidget::onMenu(QPoint /*pos*/)
 {
     const QPointer<RUXCustomMenu> menu = d->copyMenu; // also tells whether the tree lives
-    if (!menu || !d->copyAction)
+    // QMenu::exec() inside itself would leave the outer call waiting for ever.
+    if (!menu || !d->copyAction || menu->isVisible())
         return;
     d->copyAction->setText(tr("Copy"));
     if (isItemEnableCopy(indexAt(viewport()->mapFromGlobal(QCursor::pos()))) && menu)

@@ -1,5 +1,6 @@
 #include "views/ViewCell.h"
 
+#include "views/CheckStates.h"
 #include "views/RUXCellInterWidget.h"
 #include "views/RUXInterProgressBar.h"
 
@@ -63,7 +64,7 @@ bool ViewCell::setCheckState(Qt::CheckState state) const
 {
     if (!isCheckEnabled())
         return false;
-    widget()->setCheckState(state);
+    setCheckStateSafely(checkBox(), state);
     return m_index.isValid();
 }
 

@@ -19,7 +19,6 @@ public:
 
     ViewCell(QAbstractItemView *view, const QModelIndex &index);
 
-    RUXCellInterWidget *widget() const;
     /// Puts in a new widget, or removes whichever there is.
     void setWidgetVisible(bool visible, const WidgetMaker &makeWidget) const;
 
@@ -37,6 +36,7 @@ public:
     void setProgress(int value) const;
 
 private:
+    RUXCellInterWidget *widget() const;
     RUXInterProgressBar *progressBar() const;
 
     QAbstractItemView *const m_view;

@@ -103,6 +103,11 @@ VirtualRect Scale::toVirtual(const QRect &rect) const
             saturated<int>(float(rect.width()) / m_x), saturated<int>(float(rect.height()) / m_y)};
 }
 
+QPoint bounded(QPoint point)
+{
+    return {boundedPixels(point.x()), boundedPixels(point.y())};
+}
+
 Zones zonesAt(QPoint pointer, const QRect &rect, const QRect &view)
 {
     constexpr int kReach = kBorder / 2;

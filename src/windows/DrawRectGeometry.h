@@ -41,6 +41,9 @@ private:
     float m_y;
 };
 
+/// A point of the host's, brought near enough to the origin for sums not to overflow.
+QPoint bounded(QPoint point);
+
 /// The parts of the rectangle that the pointer can take hold of.
 enum Zone { NoZone = 1, Inside = 2, LeftEdge = 4, RightEdge = 8, TopEdge = 16, BottomEdge = 32 };
 Q_DECLARE_FLAGS(Zones, Zone)

@@ -1,7 +1,7 @@
 // How the rectangle-drawing dialog follows the pointer: hovering, pressing and dragging.
 
-#include "core/Saturation.h"
 #include "windows/DrawRectDialogPrivate.h"
+#include "windows/WindowGeometry.h"
 
 #include <QMouseEvent>
 
@@ -89,11 +89,11 @@ bool RUXCustomDrawRectDialog::cDoMousePress(const QPoint &globalPos)
 {
     // The cursor shape that the user saw decides, and that is from the last poll.
     const bool accepted = d->hasChildren() && (d->drawingMode || d->zones != NoZone);
-    d->pressPos = mapFromGlobal({boundedPixels(globalPos.x()), boundedPixels(globalPos.y())});
+    d->pressPos = mapFromGlobal(bounded(globalPos));
     d->updateZones(d->pressPos);
     d->pressed = accepted;
     if (accepted)
-        d->confinement.emplace(QRect(mapToGlobal({}), size()));
+        d->confinement.emplace(globalRect(this));
     else
         d->confinement.reset();
     update();

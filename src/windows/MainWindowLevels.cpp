@@ -1,6 +1,7 @@
 // Keeps the main windows of the top level in front of those of the bottom level.
 
 #include "windows/MainWindowPrivate.h"
+#include "windows/WindowGeometry.h"
 
 #include <QSet>
 
@@ -8,11 +9,6 @@ namespace {
 
 QSet<RUXCustomMainWindow *> topLeverWindows;
 QSet<RUXCustomMainWindow *> bottomLeverWindows;
-
-QRect globalRect(const QWidget *widget)
-{
-    return {widget->mapToGlobal({0, 0}), widget->size()};
-}
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // Resizing a main window by its edges and corners.
 
+#include "core/Saturation.h"
 #include "windows/MainWindowPrivate.h"
-#include "windows/WindowGeometry.h"
+#include "windows/StretchGeometry.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,6 +1,7 @@
 // Where the grid's containers are placed.
 
 #include "windows/MultiSquarePrivate.h"
+#include "windows/WindowGeometry.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ void RUXCustomMultiSquarePrivate::doFullGeometry(QWidget *widget, bool force)
 
 CeilIndex RUXCustomMultiSquarePrivate::indexOf(QPoint globalPos) const
 {
-    const QRect onScreen(q->mapToGlobal({}), q->size());
-    if (!onScreen.adjusted(1, 1, 0, 0).contains(globalPos))
+    if (!globalRect(q).adjusted(1, 1, 0, 0).contains(globalPos))
         return {};
 
     const QPoint position = q->mapFromGlobal(globalPos);

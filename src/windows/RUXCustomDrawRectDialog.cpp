@@ -2,6 +2,7 @@
 
 #include "core/ColorKeys.h"
 #include "core/Saturation.h"
+#include "windows/DialogEnding.h"
 #include "windows/DrawRectDialogPrivate.h"
 
 #include <Zintra/RUXCustom.h>
@@ -113,9 +114,6 @@ void RUXCustomDrawRectDialog::cGetVirtualRect(int &x, int &y, int &width, int &h
 
 void RUXCustomDrawRectDialog::cSetShowArea(const QRect &area)
 {
-    const auto bounded = [](QPoint point) {
-        return QPoint(boundedPixels(point.x()), boundedPixels(point.y()));
-    };
     setGeometry(QRect(bounded(area.topLeft()), bounded(area.bottomRight()))
                     .adjusted(-kMargin, -kMargin, kMargin, kMargin));
     d->applyZoom();
@@ -160,6 +158,11 @@ void RUXCustomDrawRectDialog::cSetDrawingMode(const bool &on)
 bool RUXCustomDrawRectDialog::cDrawingMode() const
 {
     return d->drawingMode;
+}
+
+void RUXCustomDrawRectDialog::done(int result)
+{
+    endDialog(this, result);
 }
 
 void RUXCustomDrawRectDialog::contextMenuEvent(QContextMenuEvent *event)

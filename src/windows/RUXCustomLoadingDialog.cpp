@@ -128,9 +128,9 @@ void RUXCustomLoadingDialog::applyBackground()
 void RUXCustomLoadingDialog::SetLabelText(const QString &text)
 {
     d->textLabel->setText(text);
-    setWindowTitle(text);
     const int textWidth = QFontMetrics(d->textLabel->cFont()).boundingRect(text).width();
     setFixedWidth(boundedToScreen({textWidth + kWidthBesideText, kHeight}, this).width());
+    setWindowTitle(text);
 }
 
 void RUXCustomLoadingDialog::SetLabelImage(const QString &path)
@@ -210,8 +210,6 @@ void RUXCustomLoadingDialog::customEvent(QEvent *event)
     if (event->type() != RUXChangeSkinEvent::EventType)
         return;
     applyBackground();
-    // A new sheet puts back the palette that the label had before the old one.
-    d->textLabel->cSetFontColor(ColorKey::kLoadingFont);
     // An animation is drawn for its skin's background.
     if (d->iconLabel->movie())
         d->startAnimation();

@@ -1,5 +1,6 @@
 #include "core/HotKeys.h"
 #include "core/Layouts.h"
+#include "core/Saturation.h"
 #include "windows/DialogEnding.h"
 #include "windows/MainWindowPrivate.h"
 #include "windows/WindowGeometry.h"

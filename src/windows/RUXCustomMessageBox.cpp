@@ -123,6 +123,7 @@ void RUXCustomMessageBox::cSetOpenExternalLinks(bool open)
 void RUXCustomMessageBox::cEndSetParameter()
 {
     const MessageBoxMessage &message = m_content->message;
-    setWindowTitle(message.title.isEmpty() ? message.content : message.title);
+    const QString title = message.title.isEmpty() ? message.content : message.title;
     m_content->build();
+    setWindowTitle(title);
 }

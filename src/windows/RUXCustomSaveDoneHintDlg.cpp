@@ -137,9 +137,9 @@ void RUXCustomSaveDoneHintDlg::SetMsgText(const QString &text, QString path, boo
     const bool tooWide = d->messageLabel->minimumSizeHint().width() > screenWidth;
     d->messageLabel->setMinimumWidth(tooWide ? screenWidth / 2 : 0);
 
-    setWindowTitle(text);
     d->target = targetOf(std::move(path), multi);
     d->timer->start(kCloseAfterMs);
+    setWindowTitle(text);
 }
 
 void RUXCustomSaveDoneHintDlg::SetIcon(const QPixmap &icon)

@@ -195,6 +195,8 @@ void RUXCustomTitleBarPrivate::dismantleLayout()
         clearLayout(layout);
     }
     customArea->removeWidget(customTitleWidget);
+    if (QLayoutItem *stretch = std::exchange(defaultMenuStretch, nullptr))
+        delete menuRow->takeAt(menuRow->indexOf(stretch));
 }
 
 void RUXCustomTitleBarPrivate::layOutCustom()
@@ -226,9 +228,11 @@ void RUXCustomTitleBarPrivate::layOutNormal()
     column->addLayout(buttonRow);
     fitTitle(naturalTitleSize());
     addSpaced(buttonRow, titleLabel, titleText.isEmpty() ? 0 : kGapAfterTitle);
+    if (!menuStretchAdded) {
+        menuRow->addStretch();
+        defaultMenuStretch = menuRow->itemAt(menuRow->count() - 1);
+    }
     buttonRow->addLayout(menuRow);
-    if (!menuStretchAdded)
-        buttonRow->addStretch();
     buttonRow->addSpacing(length(kButtonSpacing));
     addWindowButtons(buttonRow);
 

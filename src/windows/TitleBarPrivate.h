@@ -81,6 +81,8 @@ public:
     QHBoxLayout *customArea = nullptr;
     QHBoxLayout *toolRow1 = nullptr;
     QHBoxLayout *toolRow2 = nullptr; // made on first use
+    /// What the normal layout has added to the menu row for want of a stretch of the host's.
+    QLayoutItem *defaultMenuStretch = nullptr;
 
     RUXCustomPushButton *maxButton = nullptr;
     RUXCustomPushButton *closeButton = nullptr;

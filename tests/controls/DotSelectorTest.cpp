@@ -60,7 +60,11 @@ private slots:
         RUXCustomDotSelector selector;
         selector.setFixedSize(100, 20);
         selector.cSetDotNumber(5);
+        QTest::mouseClick(&selector, Qt::LeftButton, {}, {48, 10});
+        QCOMPARE(selector.cCurrentDot(), 0); // nothing has been painted yet
+
         const auto currentAfterClick = [&](int x, int y) {
+            snapshot(&selector);
             QTest::mouseClick(&selector, Qt::LeftButton, {}, {x, y});
             return selector.cCurrentDot();
         };

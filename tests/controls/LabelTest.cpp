@@ -89,6 +89,21 @@ private slots:
         QCOMPARE(boundsOf(snapshot(&label), Qt::cyan), QRect(25, 10, 10, 10));
     }
 
+    void leavesTheHostsColourAloneWhereNoAttributeSpeaks()
+    {
+        useLabelStyle({{"FontColor", "#ff0000"}});
+        RUXCustomLabel label("Text");
+        label.cSetStyleSelector(Default);
+        useLabelStyle({});
+        QPalette palette = label.palette();
+        palette.setColor(label.foregroundRole(), Qt::green);
+        label.setPalette(palette);
+
+        label.cSetBackgroundColor("#0000ff");
+        send(&label, QEvent::Enter);
+        QCOMPARE(textColor(label), QColor(Qt::green));
+    }
+
     void keepsItsColoursWhenAnAncestorSetsItsStyleSheetAgain()
     {
         useLabelStyle({{"FontColor", "#ff0000"}});

@@ -20,6 +20,9 @@ private slots:
 
         panel.cSetShadowOffset(16, 0);
         QVERIFY(!isShaded(16) && isShaded(97));
+
+        panel.cSetShadowOffset(70000, -70000);
+        QCOMPARE(boundsOf(snapshot(&panel), Qt::red), QRect(18, 18, 64, 44));
     }
 
     void outlivesItsInnerWidget()

@@ -28,6 +28,29 @@ const char *const kSkin = R"(
         <Selector Name="Default"><BackgroundColor>#aabbcc</BackgroundColor></Selector>
     </Class></Class>)";
 
+/// Notes the names that its hook is told of, and deletes itself at `fatalName`.
+class HookedWidget : public RUXCustomWidget
+{
+public:
+    HookedWidget(QStringList *names, QString fatalName)
+        : m_names(names)
+        , m_fatalName(std::move(fatalName))
+    {
+    }
+
+protected:
+    void cNotifyUpdateValue(const QString &name, const QString &, ItemStatus) override
+    {
+        m_names->append(name);
+        if (name == m_fatalName)
+            delete this;
+    }
+
+private:
+    QStringList *m_names;
+    QString m_fatalName;
+};
+
 QString background(const RUXCustomObject &widget, ItemStatus status)
 {
     return widget.cAttributeValue("BackgroundColor", status);
@@ -155,6 +178,19 @@ private slots:
         QCOMPARE(widget.font().toString(), inPoints.toString());
         QCOMPARE(widget.cAttributeValue("FontFamily"), "Serif");
         QCOMPARE(widget.cAttributeValue("FontSize"), "-1");
+    }
+
+    void aSetterStopsWhenTheHookDeletesTheWidget()
+    {
+        QStringList names;
+        (new HookedWidget(&names, "BorderColor:Bottom"))->cSetBorderColor("#ff0000");
+        QCOMPARE(names.join(' '),
+                 "BorderColor:AllEdge BorderColor:Left BorderColor:Right BorderColor:Bottom");
+
+        names.clear();
+        (new HookedWidget(&names, "FontFamily"))->cSetFont(QFont());
+        (new HookedWidget(&names, "FontSize"))->cSetFont(QFont());
+        QCOMPARE(names.join(' '), "FontFamily FontFamily FontSize");
     }
 
     void copiesALookButNotTheClass()

@@ -162,6 +162,10 @@ private slots:
         box.resize(60, 30);
         box.cResizeEvent();
         QCOMPARE(box.mask().boundingRect(), box.rect());
+
+        box.resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        box.cResizeEvent();
+        QVERIFY(box.mask().isEmpty());
     }
 
     void survivesAbsurdValues()

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <GalleryWindow.h>
+#include <Pages.h>
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomTitleBar.h>
 
@@ -26,6 +27,20 @@ void clickButton(const QWidget &window, const QString &text)
         }
     }
     QFAIL(qPrintable("No button " + text));
+}
+
+QVector<QImage> picturesOfPages(GalleryWindow &window)
+{
+    QVector<QImage> pictures;
+    for (int index = 0; index < int(std::size(kPages)); ++index) {
+        Page *page = window.showPage(index);
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        for (int round = 0; round < 3; ++round) // layouts settle from the inside out
+            QCoreApplication::processEvents();
+        pictures << page->grab().toImage();
+    }
+    return pictures;
 }
 
 } // namespace
@@ -54,6 +69,33 @@ private slots:
         QCOMPARE(classes.size(), 46);
         for (const QString &name : qAsConst(classes))
             QVERIFY2(captions.contains(QRegularExpression(name + "\\b")), qPrintable(name));
+    }
+
+    void leavesNothingOfTheOldSkin_data()
+    {
+        QTest::addColumn<bool>("seenBefore");
+        QTest::newRow("pages that have been shown") << true;
+        QTest::newRow("pages that are yet to be shown") << false;
+    }
+
+    void leavesNothingOfTheOldSkin()
+    {
+        QFETCH(bool, seenBefore);
+        QCursor::setPos(-100, -100);
+        GalleryWindow switched;
+        QVERIFY(showWindow(&switched));
+        switched.setLanguage(
+            RUXCustom::En_us); // new pages, which showing the window has not touched
+        if (seenBefore)
+            picturesOfPages(switched);
+        switched.setSkin(SampleSkin::Dark);
+        const QVector<QImage> actual = picturesOfPages(switched);
+
+        GalleryWindow builtDark;
+        QVERIFY(showWindow(&builtDark));
+        const QVector<QImage> expected = picturesOfPages(builtDark);
+        for (int index = 0; index < actual.size(); ++index)
+            QVERIFY2(actual[index] == expected[index], kPages[index].id);
     }
 
     void switchesSkinAndLanguageWhileItRuns()

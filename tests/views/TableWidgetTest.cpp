@@ -200,6 +200,18 @@ private slots:
         QCOMPARE(changes, (Emissions{{2, 0}, {1, 0}, {0, 0}}));
     }
 
+    void receiverMayDeleteTheTableUnderAPartlyCheckedBox()
+    {
+        table->setCheckBoxVisible(0, 0);
+        table->setCellCheckState(0, 0, Qt::PartiallyChecked);
+        connect(table.get(), &RUXCustomTableWidget::SigCellCheckStateChanged, this, [&] {
+            QCOMPARE(table->cellCheckState(0, 0), Qt::Checked);
+            table.reset();
+        });
+        QTest::mouseClick(inCell<RUXCustomCheckBox>(0, 0), Qt::LeftButton);
+        QVERIFY(!table);
+    }
+
     void ignoresCellsThatAreMissingOrOfAnotherKind()
     {
         table->setCellWidget(0, 0, new QCheckBox);

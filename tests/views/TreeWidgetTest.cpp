@@ -236,6 +236,16 @@ private slots:
         QCOMPARE(openMenu(0), 0);
     }
 
+    void ignoresAMenuRequestWhileItsMenuRuns()
+    {
+        tree->setEnableCopy(true);
+        const auto askAgain = [&](QMenu *menu) {
+            emit tree->customContextMenuRequested({});
+            menu->close();
+        };
+        QCOMPARE(openMenu(0, askAgain), 1);
+    }
+
     void mayBeDeletedWhileItsMenuRuns()
     {
         tree->setEnableCopy(true);

@@ -164,6 +164,11 @@ private slots:
         init();
         connect(dialog, &Dialog::cSigWheelEvent, this, [&] { delete dialog; });
         QVERIFY(turnWheel(dialog, 120));
+
+        init();
+        connect(dialog, &Dialog::rejected, this, [&] { delete dialog; });
+        dialog->reject();
+        QVERIFY(!dialog);
     }
 
     void survivesAnyZoomAndRange()

@@ -140,6 +140,20 @@ private slots:
         QCOMPARE(window.findChildren<QObject *>().size(), children);
     }
 
+    void aLateMenuJoinsTheOthersAtTheNextLayout()
+    {
+        Window window;
+        RUXCustomMenu menu;
+        const QWidget *file = window.bar->cAddMenu("File", &menu);
+        QVERIFY(showWindow(&window));
+        const QWidget *help = window.bar->cAddMenu("Help", &menu);
+        QTRY_VERIFY(help->isVisible() && help->x() > 400);
+
+        window.bar->cSetMenuPosition(Qt::AlignLeft);
+        window.bar->show();
+        QTRY_COMPARE(help->x(), file->x() + file->width() + 10);
+    }
+
     void titleFollowsTextSkinAndLanguage()
     {
         Window window;

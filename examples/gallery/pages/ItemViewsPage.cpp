@@ -123,7 +123,8 @@ void addTable(Page *page)
     page->addScene("balloon", [table = QPointer(table)] {
         if (!table)
             return;
-        const QPoint cell = table->visualItemRect(table->item(1, Source)).center();
+        const QTableWidgetItem *clipped = table->findItems("Legal/", Qt::MatchStartsWith).first();
+        const QPoint cell = table->visualItemRect(clipped).center();
         QHelpEvent rest(QEvent::ToolTip, cell, table->viewport()->mapToGlobal(cell));
         QApplication::sendEvent(table->viewport(), &rest);
     });
