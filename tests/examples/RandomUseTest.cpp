@@ -51,7 +51,9 @@ private slots:
     {
         QTest::addColumn<int>("seed");
         const int first = setting("ZINTRA_SEED", 1);
-        for (int seed = first; seed < first + setting("ZINTRA_SEEDS", 1); ++seed)
+        // Several short rows, since Qt Test ends one that takes five minutes.
+        const int count = setting("ZINTRA_SEEDS", qEnvironmentVariableIsSet("ZINTRA_SEED") ? 1 : 3);
+        for (int seed = first; seed < first + count; ++seed)
             QTest::addRow("seed %d", seed) << seed;
     }
 
@@ -65,7 +67,7 @@ private slots:
         QVERIFY(showWindow(&gallery));
 
         RandomUser user(gallery, quint32(seed));
-        for (int left = setting("ZINTRA_ACTIONS", 2500); left > 0; left -= kActionsBetweenChecks) {
+        for (int left = setting("ZINTRA_ACTIONS", 1500); left > 0; left -= kActionsBetweenChecks) {
             user.run(qMin(left, kActionsBetweenChecks));
             QVERIFY(RUXCustom::enableActiveShortcut());
             QCOMPARE(QWidget::mouseGrabber(), nullptr);

@@ -16,6 +16,7 @@ class Page;
 /// actions go on inside pop-ups and modal runs.
 ///
 /// The seed fixes the choices, but not when the widgets' timers fire: two runs may drift apart.
+/// Nothing is ever dropped, because the offscreen platform ends a QDrag as soon as it starts.
 class RandomUser : public QObject
 {
 public:
