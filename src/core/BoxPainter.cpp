@@ -51,6 +51,13 @@ const QPainterPath &outlineOf(const QRect &rect, const BorderWidths &widths,
     return last.outline;
 }
 
+/// Qt reads past the end of an image that is cut further in than it reaches.
+QMargins boundedTo(const QMargins &margins, QSize size)
+{
+    return {qBound(0, margins.left(), size.width()), qBound(0, margins.top(), size.height()),
+            qBound(0, margins.right(), size.width()), qBound(0, margins.bottom(), size.height())};
+}
+
 } // namespace
 
 BoxPainter::BoxPainter(RUXCustomObjectData &data, const QRect &rect, ItemStatus status,
@@ -158,8 +165,10 @@ void BoxPainter::drawBorderImage(QPainter *painter) const
         painter->setClipPath(outline, Qt::IntersectClip);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     const QMargins margins(m_widths[Left], m_widths[Top], m_widths[Right], m_widths[Bottom]);
-    qDrawBorderPixmap(painter, m_rect, margins, image.pixmap(), image.pixmap().rect(),
-                      margins * image.pixmap().devicePixelRatio());
+    const QPixmap &pixmap = image.pixmap();
+    const QMargins cuts = boundedTo(margins, pixmap.size()) * pixmap.devicePixelRatio();
+    qDrawBorderPixmap(painter, m_rect, boundedTo(margins, m_rect.size()), pixmap, pixmap.rect(),
+                      boundedTo(cuts, pixmap.size()));
     painter->restore();
 }
 

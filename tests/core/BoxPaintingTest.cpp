@@ -170,7 +170,7 @@ private slots:
 
     void survivesAbsurdValues()
     {
-        for (const char *number : {"2147483647", "-2147483648", "nonsense"}) {
+        for (const char *number : {"2147483647", "-2147483648", "12", "nonsense"}) {
             for (const char *flags : {"479", "-1"}) {
                 Box box({{"ObjectParameter", flags},
                          {"BorderWidth:AllEdge", number},
