@@ -53,7 +53,8 @@ void RandomUser::step()
     QTimer::singleShot(0, this, &RandomUser::step);
 
     // The offscreen platform delivers waiting input in the middle of creating a window, which no
-    // real one does and Qt does not survive. So there is never more than one event on its way.
+    // real one does and Qt does not survive. So input is sent one event at a time, and delivered
+    // before a timer can open a window.
     if (QWindowSystemInterface::windowSystemEventsQueued() > 0)
         return;
 
@@ -67,6 +68,7 @@ void RandomUser::step()
         act();
     else
         finish();
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 void RandomUser::act()
