@@ -114,11 +114,14 @@ void RUXCustomMainWindowPrivate::endStretch() const
 
 void RUXCustomMainWindowPrivate::pollCursor()
 {
-    // A finger presses without entering the window, and so never leaves it either.
-    if (owner->underMouse() || QGuiApplication::mouseButtons())
-        updateZone(QCursor::pos());
-    else
+    const QPoint position = QCursor::pos();
+    const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!pressed && !owner->underMouse()) // a finger never enters the window, and never leaves it
         stopWatchingEdges();
+    else if (!pressed && !owner->rect().contains(owner->mapFromGlobal(position)))
+        resizeCursor.takeBack(); // Qt does not always send the leave event
+    else
+        updateZone(position);
 }
 
 void RUXCustomMainWindowPrivate::stopWatchingEdges()

@@ -178,6 +178,13 @@ private slots:
         QTRY_VERIFY(!QApplication::overrideCursor());
     }
 
+    void missedLeaveEventLeavesNoCursorBehind()
+    {
+        window->setAttribute(Qt::WA_UnderMouse);
+        drag(kLeftEdge, kLeftEdge);
+        QTRY_VERIFY(!QApplication::overrideCursor());
+    }
+
     void leavesTheHostsCursorAlone()
     {
         for (const bool hostFirst : {true, false}) {
