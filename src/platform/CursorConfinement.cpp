@@ -52,6 +52,8 @@ public:
         if (!receiver->isWindowType() || !isPartOfDrag(event))
             return false;
         const auto &mouse = *static_cast<QMouseEvent *>(event);
+        if (mouse.buttons() == Qt::NoButton) // even if a pop-up keeps this release from the owner
+            qApp->removeEventFilter(this);
         if (m_area.contains(mouse.globalPos()))
             return false;
 

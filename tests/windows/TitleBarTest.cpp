@@ -178,6 +178,22 @@ private slots:
         QVERIFY(window.title->width() <= window.screen()->size().width());
     }
 
+    void freesThePointerWhenTheReleaseGoesElsewhere()
+    {
+        Window window;
+        QWidget other;
+        QVERIFY(showWindow(&window) && showWindow(&other));
+        QTest::mousePress(window.bar, Qt::LeftButton, {}, kBlank);
+        QTest::mouseRelease(other.windowHandle(), Qt::LeftButton);
+
+        const QPoint offScreen(-500, -500);
+        QCursor::setPos(offScreen);
+        QMouseEvent drag(QEvent::MouseMove, other.mapFromGlobal(offScreen), offScreen, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(other.windowHandle(), &drag);
+        QCOMPARE(QCursor::pos(), offScreen);
+    }
+
     void dragsItsWindow()
     {
         Window window;
