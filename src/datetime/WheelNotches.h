@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QWheelEvent>
+#include "core/WheelTurn.h"
 
 /// The whole notches that the wheel was turned along its main axis; positive is away from the user.
 inline int wheelNotches(const QWheelEvent &event)
 {
-    const QPoint delta = event.angleDelta();
-    return (qAbs(delta.x()) > qAbs(delta.y()) ? delta.x() : delta.y())
-           / QWheelEvent::DefaultDeltasPerStep;
+    return wheelTurn(event) / QWheelEvent::DefaultDeltasPerStep;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ColorKeys.h"
 #include "core/Saturation.h"
+#include "core/WheelTurn.h"
 #include "windows/DialogEnding.h"
 #include "windows/DrawRectDialogPrivate.h"
 
@@ -203,7 +204,6 @@ void RUXCustomDrawRectDialog::showEvent(QShowEvent *event)
 void RUXCustomDrawRectDialog::wheelEvent(QWheelEvent *event)
 {
     const QPointer<RUXCustomDrawRectDialog> alive(this);
-    const QPoint turn = event->angleDelta();
-    emit cSigWheelEvent(event->globalPosition().toPoint(), turn.y() != 0 ? turn.y() : turn.x());
+    emit cSigWheelEvent(event->globalPosition().toPoint(), wheelTurn(*event));
     event->setAccepted(!alive);
 }

@@ -95,6 +95,28 @@ private slots:
         QCOMPARE(edges(), QRect(0, 200, 200, 100));
     }
 
+    void reportsTheWheelsMainAxis_data()
+    {
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<int>("delta");
+        QTest::newRow("mostly horizontal") << QPoint(120, 30) << 120;
+        QTest::newRow("mostly vertical") << QPoint(-30, -120) << -120;
+        QTest::newRow("larger by magnitude") << QPoint(-120, 30) << -120;
+        QTest::newRow("a tie is vertical") << QPoint(60, -60) << -60;
+        QTest::newRow("horizontal alone") << QPoint(-240, 0) << -240;
+        QTest::newRow("lowest number") << QPoint(INT_MIN, INT_MAX) << INT_MIN;
+    }
+
+    void reportsTheWheelsMainAxis()
+    {
+        QFETCH(QPoint, angle);
+        QSignalSpy wheel(dialog, &Dialog::cSigWheelEvent);
+        QWheelEvent turn({30, 30}, {126, 126}, {}, angle, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(dialog, &turn);
+        QCOMPARE(wheel.size(), 1);
+        QTEST(wheel[0][1].toInt(), "delta");
+    }
+
     void showsHandlesOverALargeRectangle()
     {
         const auto handles = [&] { return boundsOf(snapshot(dialog), Qt::blue); };
