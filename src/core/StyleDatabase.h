@@ -35,8 +35,15 @@ struct StyleAnswers
 {
     /// By class, selector and parent class. All widgets of one look share one copy.
     QHash<QStringList, AttributeValues> resolvedValues;
-    /// The colour keys that stand for a plain colour, by the name they were asked for with.
-    QHash<QString, QBrush> solidBrushes;
+    /// A colour key that stands for a plain colour.
+    struct SolidKey
+    {
+        QBrush brush;
+        /// How many keys lead to it, this one included: a chain's length is part of its answer.
+        int chainLength = 1;
+    };
+    /// By the name they were asked for with.
+    QHash<QString, SolidKey> solidKeys;
 };
 
 /// The one record behind all styling.

@@ -87,9 +87,17 @@ public:
         StyleDatabase *database = existingStyleDatabase();
         if (!database)
             return {};
-        auto &solidBrushes = database->answers.solidBrushes;
-        if (const auto known = solidBrushes.constFind(name); known != solidBrushes.cend())
-            return *known;
+        // A known key is answered as if its chain were followed again, so that the answer does
+        // not depend on where the chain was first entered.
+        auto &solidKeys = database->answers.solidKeys;
+        if (const auto known = solidKeys.constFind(name); known != solidKeys.cend()) {
+            if (m_openKeys.size() + known->chainLength > kMaxKeyDepth) {
+                m_endless = true;
+                return {};
+            }
+            m_chainLength = known->chainLength;
+            return known->brush;
+        }
 
         QString key = name.toUpper();
         if (!key.startsWith(kColorKeyPrefix))
@@ -100,7 +108,9 @@ public:
         }
 
         m_openKeys.append(key);
-        const QBrush result = brush(database->definitions.colors.value(key), rect);
+        const QString value = database->definitions.colors.value(key);
+        const QBrush result = brush(value, rect);
+        const int chainLength = value.startsWith(kColorKeyPrefix) ? m_chainLength + 1 : 1;
         m_openKeys.removeLast();
 
         if (m_endless) {
@@ -109,7 +119,8 @@ public:
             return {};
         }
         if (result.style() == Qt::SolidPattern)
-            solidBrushes.insert(name, result);
+            solidKeys.insert(name, {result, chainLength});
+        m_chainLength = chainLength;
         return result;
     }
 
@@ -162,6 +173,8 @@ private:
     }
 
     QStringList m_openKeys;
+    /// How many keys led to the brush of the last key looked up, that key included.
+    int m_chainLength = 0;
     QHash<QString, QColor> m_stopColors;
     bool m_endless = false;
 };

@@ -6,6 +6,14 @@ using namespace RUXCustom;
 
 namespace {
 
+constexpr int kChainLength = 300;
+
+/// The keys of a chain that leads from each to the next, and from the last to a colour.
+QString chainKey(int number)
+{
+    return QString("Chain%1").arg(number);
+}
+
 QString gradientOf(const QString &stops)
 {
     return "qlineargradient(x1:0; y1:0; x2:0; y2:1**" + stops + ')';
@@ -29,6 +37,9 @@ private slots:
             const QString next = QString("RUX_DB_COLOR_Fan%1;").arg(i + 1);
             colors.insert(QString("Fan%1").arg(i), gradientOf("stop:0 " + next + "stop:1 " + next));
         }
+        for (int i = 1; i < kChainLength; ++i)
+            colors.insert(chainKey(i), "RUX_DB_COLOR_" + chainKey(i + 1));
+        colors.insert(chainKey(kChainLength), "#00ff00");
         TestSkin::use({}, colors);
     }
 
@@ -66,6 +77,19 @@ private slots:
         QFETCH(QString, value);
         QTEST(string2Brush(value).style(), "style");
         QTEST(string2Color(value), "color");
+    }
+
+    // From its 45th key on, the chain is at most 256 keys long, short enough to follow.
+    void answersAChainAloneByWhereItIsEntered()
+    {
+        const QList<QList<int>> orders{{1, 150, 1, 44, 45}, {150, 1, 45, 44}, {45, 300, 44, 1}};
+        for (const QList<int> &order : orders) {
+            changeSkin();
+            for (const int first : order) {
+                const QBrush brush = getDataBaseColor(chainKey(first));
+                QCOMPARE(brush.style(), first >= 45 ? Qt::SolidPattern : Qt::NoBrush);
+            }
+        }
     }
 
     void readsAnImagePath()
