@@ -1,7 +1,21 @@
 #include "controls/RUXCustomDrawSliderPrivate.h"
 
+#include "controls/HalfUp.h"
+
 #include <algorithm>
+#include <limits>
 #include <utility>
+
+namespace {
+
+/// Whether a double holds this number, and every whole number between it and 0, exactly.
+bool holdsExactly(WideInteger number)
+{
+    constexpr qint64 kLimit = qint64(1) << std::numeric_limits<double>::digits;
+    return !(number < -kLimit) && !(number > kLimit);
+}
+
+} // namespace
 
 WideInteger RUXCustomDrawSliderPrivate::stageLength(int stage) const
 {
@@ -14,9 +28,17 @@ qint64 RUXCustomDrawSliderPrivate::valueFromPosition(double position) const
     const int units = int(position * kPositionUnits);
     const int unitsPerStage = kPositionUnits / stages.size();
     const int stage = std::min(units / unitsPerStage, stages.size() - 1);
-    const WideInteger intoStage =
-        stageLength(stage).scaled(units - stage * unitsPerStage, unitsPerStage);
-    return snapToStep(intoStage + stages[stage] + option.minimum);
+    const int unitsIntoStage = units - stage * unitsPerStage;
+    const WideInteger start = WideInteger(option.minimum) + stages[stage];
+    const WideInteger length = stageLength(stage);
+
+    // In floating point, as a value is meant to be, where a double holds each number exactly;
+    // beyond that only exact arithmetic gives a value inside the range.
+    if (holdsExactly(start) && holdsExactly(length) && holdsExactly(start + length)) {
+        const double fraction = double(unitsIntoStage) / unitsPerStage;
+        return snapToStep(roundedHalfUp(start.toDouble() + fraction * length.toDouble()));
+    }
+    return snapToStep(start + length.scaled(unitsIntoStage, unitsPerStage));
 }
 
 qint64 RUXCustomDrawSliderPrivate::snapToStep(WideInteger value) const

@@ -1,5 +1,6 @@
 #include <Zintra/RUXCustomSliderSpinBox.h>
 
+#include "controls/HalfUp.h"
 #include "core/Layouts.h"
 #include "core/Saturation.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr int kSpinBoxWidth = 85;
 constexpr int kGap = 15;
-
-qint64 roundedHalfUp(double number)
-{
-    const double below = std::floor(number);
-    return saturated<qint64>(number - below >= 0.5 ? below + 1 : below);
-}
 
 } // namespace
 

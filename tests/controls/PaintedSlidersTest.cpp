@@ -93,6 +93,9 @@ private slots:
         row("a half goes up", -10, 0, 1, {0}, 250, -7);
         row("half a step goes down", 3, 103, 10, {0}, 150, 13);
         row("more goes up", 3, 103, 10, {0}, 160, 23);
+        row("a double just below a half goes down", 0, 100, 1, {0}, 145, 14);
+        row("so it does at each such pixel", 0, 100, 1, {0}, 575, 57);
+        row("and then the step is snapped", 0, 50, 4, {0}, 290, 12);
         row("a step stops at the maximum", 0, 106, 10, {0}, 1000, 106);
         row("a step below 1", 0, 100, -5, {0}, 250, 25);
         row("empty range", 7, 7, 1, {0}, 500, 7);
