@@ -41,16 +41,22 @@ public:
         return {q, exists ? q->indexFromItem(item, column) : QModelIndex()};
     }
 
+    ItemNotes notes(QTreeWidgetItem *item, int column) const
+    {
+        return {item, column, columnlessNotes};
+    }
+
     void testElision(int column, int width) const
     {
         if (!tips.hasTips())
             return;
         for (QTreeWidgetItemIterator item(q); *item; ++item)
-            tips.testElision(ItemNotes(*item, column), width);
+            tips.testElision(notes(*item, column), width);
     }
 
     RUXCustomTreeWidget *const q;
     DetailTips tips;
+    mutable ItemNotes::ColumnlessNotes columnlessNotes;
     bool enableCopy = false;
     QPointer<RUXCustomMenu> copyMenu;
     QPointer<QAction> copyAction;
@@ -142,7 +148,7 @@ void RUXCustomTreeWidget::setDetailTip(QTreeWidgetItem *item, int column, const 
     // An item that is yet to be added may have its tip already.
     if (!item || (item->treeWidget() && item->treeWidget() != this) || !d->hasColumn(column))
         return;
-    d->tips.setTip(ItemNotes(item, column), tip, columnWidth(column));
+    d->tips.setTip(d->notes(item, column), tip, columnWidth(column));
 }
 
 void RUXCustomTreeWidget::connetSectionResized(bool connected)
@@ -241,7 +247,7 @@ bool RUXCustomTreeWidget::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip && d->tips.hasTips()) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = indexAt(help->pos());
-        const QString text = DetailTips::tipText(ItemNotes(itemFromIndex(index), index.column()));
+        const QString text = DetailTips::tipText(d->notes(itemFromIndex(index), index.column()));
         if (!text.isEmpty()) {
             d->tips.show(*help, index, text);
             return false;

@@ -198,6 +198,25 @@ private slots:
         QCOMPARE(tipAt(item, 1), "");
     }
 
+    void keepsTheColumnsOfAnItemWithATip()
+    {
+        auto *narrow = new QTreeWidgetItem(tree.get(), {"N"});
+        auto *bare = new QTreeWidgetItem(tree.get());
+        tree->setDetailTip(narrow, 1, "Narrow");
+        tree->setDetailTip(bare, 1, "Bare");
+        QCOMPARE(narrow->columnCount(), 1);
+        QCOMPARE(bare->columnCount(), 0);
+        QCOMPARE(tipAt(narrow, 1), "");
+
+        narrow->setText(1, kLongText);
+        bare->setText(1, kLongText);
+        tree->setColumnWidth(1, 90);
+        QCOMPARE(tipAt(narrow, 1), "Narrow");
+        QCOMPARE(tipAt(bare, 1), "Bare");
+        QCOMPARE(tipAt(bare, 0), "");
+        QCOMPARE(narrow->columnCount(), 2);
+    }
+
     void copyKeyCopiesTheSelection()
     {
         tree->setCurrentItem(top, 1);
