@@ -15,6 +15,17 @@
 
 struct ExhibitionFile;
 
+/// Deletes the containers that no cell registers any more, once they hold no widget of the
+/// host's: until then they keep those widgets from being destroyed.
+class RetiredContainers : public QObject
+{
+public:
+    void retire(RUXCustomBackgroundWidget *container);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 class RUXCustomMultiSquarePrivate
 {
 public:
@@ -74,6 +85,7 @@ public:
     QString cellText;
     QList<CeilIndex> cells;
     QMap<CeilIndex, Container> containers;
+    RetiredContainers retiredContainers;
 
     bool showBackgroundRect = true;
     CeilIndex currentIndex;

@@ -2,15 +2,52 @@
 
 #include "windows/MultiSquarePrivate.h"
 
+#include <QChildEvent>
+
+#include <algorithm>
+
 using Grid = RUXCustomMultiSquare;
+
+namespace {
+
+/// A container makes no widget of its own, so any that it holds is the host's.
+bool holdsAWidget(const QObject *container)
+{
+    const QObjectList &children = container->children();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [](const QObject *child) { return child->isWidgetType(); });
+}
+
+} // namespace
+
+void RetiredContainers::retire(RUXCustomBackgroundWidget *container)
+{
+    if (!container)
+        return;
+    if (holdsAWidget(container))
+        container->installEventFilter(this);
+    else
+        container->deleteLater(); // it may be sending the signal that runs now
+}
+
+bool RetiredContainers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildRemoved && !holdsAWidget(watched)) {
+        watched->removeEventFilter(this);
+        watched->deleteLater();
+    }
+    return false;
+}
 
 void RUXCustomMultiSquarePrivate::resetCells()
 {
     currentContainer = nullptr;
     fullSizeContainer = nullptr;
     q->setAllCellWidgetVisible(false);
-    containers.clear();
+    const QMap<CeilIndex, Container> registered = std::exchange(containers, {});
     cells.clear();
+    for (const Container &container : registered)
+        retiredContainers.retire(container);
 }
 
 void RUXCustomMultiSquarePrivate::createCellWidgets()
@@ -21,7 +58,8 @@ void RUXCustomMultiSquarePrivate::createCellWidgets()
         container->cSetParentClassName(QLatin1String(Grid::staticMetaObject.className()));
         container->cSetStyleSelector(q->cStyleSelector());
         container->InitData();
-        containers.insert(cell, container);
+        const Container replaced = std::exchange(containers[cell], container);
+        retiredContainers.retire(replaced);
     }
 
     forEachContainer([this](RUXCustomBackgroundWidget *container) {

@@ -27,18 +27,24 @@ public:
     using RUXCustomMultiSquare::doFullGeometry;
     using RUXCustomMultiSquare::RUXCustomMultiSquare;
 
-    /// Sets the cells and puts widgets named "a", "b" and so on into them.
+    /// Sets the cells and puts new widgets named "a", "b" and so on into them.
     void fill(const QString &layout)
+    {
+        widgets.clear();
+        for (int cell = 0; cell < toCeilIndexs(layout).size(); ++cell) {
+            widgets << new QWidget;
+            widgets.last()->setObjectName(QChar('a' + cell));
+        }
+        lay(layout);
+    }
+
+    /// Sets the cells and moves the widgets that it has into them, as many as fit.
+    void lay(const QString &layout)
     {
         beginResetFrame();
         setCeilsInfo(layout);
-        widgets.clear();
-        for (const Cell &cell : ceilIndexs()) {
-            auto *widget = new QWidget;
-            widget->setObjectName(QChar('a' + widgets.size()));
-            setCentralWidget(cell, widget);
-            widgets << widget;
-        }
+        for (int cell = 0; cell < widgets.size() && cell < ceilIndexs().size(); ++cell)
+            setCentralWidget(ceilIndexs()[cell], widgets[cell]);
         endResetFrame();
         setAllCellWidgetVisible(true);
     }

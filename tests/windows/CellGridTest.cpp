@@ -222,6 +222,37 @@ private slots:
         QVERIFY(grid->isAncestorOf(b));
     }
 
+    void keepsOnlyTheContainersThatHoldWidgets()
+    {
+        const auto containers = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return grid->findChildren<RUXCustomBackgroundWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                .size();
+        };
+        const QString exhibition = TestSkin::file("pile.ini", "[RenderRect]\nsize=2\n");
+        grid->trigger = "click"; // the sender of the click is emptied, and goes
+        grid->reaction = [&] { grid->lay(kWideTop); };
+        QTest::mouseClick(grid->widgets[1], Qt::LeftButton, {}, kBelowStrip);
+        for (int round = 0; round < 20; ++round) {
+            grid->lay(round % 2 == 0 ? kThreeColumns : kWideTop);
+            if (round % 5 == 0) {
+                grid->EnterExhibitionMode(exhibition, {});
+                grid->ExitExhibitionMode();
+            }
+        }
+        QCOMPARE(containers(), 3);
+
+        const QVector<QPointer<QWidget>> hosts(grid->widgets.begin(), grid->widgets.end());
+        grid->setRowAndColumn(1, 1);
+        QCOMPARE(containers(), 3);
+        grid->setCentralWidget({0, 0}, hosts[0]);
+        QCOMPARE(containers(), 3);
+        hosts[1]->setParent(window.get()); // the host takes one back
+        QCOMPARE(containers(), 2);
+        QVERIFY(!hosts.contains(nullptr));
+        QVERIFY(!hosts[2]->isVisible());
+    }
+
     void showsOneCellAtFullSize()
     {
         grid->doFullGeometry(grid->widgets[1]);
