@@ -226,7 +226,8 @@ private slots:
     {
         const auto containers = [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return grid->findChildren<RUXCustomBackgroundWidget *>(QString(), Qt::FindDirectChildrenOnly)
+            return grid
+                ->findChildren<RUXCustomBackgroundWidget *>(QString(), Qt::FindDirectChildrenOnly)
                 .size();
         };
         const QString exhibition = TestSkin::file("pile.ini", "[RenderRect]\nsize=2\n");
