@@ -100,16 +100,28 @@ void RUXCustomMultiSquarePrivate::returnToDragSource()
     }
 }
 
-void RUXCustomMultiSquarePrivate::exchangeWithDragSource(const CeilIndex &target)
+void RUXCustomMultiSquarePrivate::finishDrop(const Drop &drop)
 {
-    if (!dragSource.isValid() || !target.isValid() || dragSource == target)
+    const QPointer<RUXCustomMultiSquare> alive(q);
+    q->doAfterExchangeCell(drop.source, drop.target);
+    if (!alive)
+        return;
+
+    exchangeCells(drop);
+    updateLayout();
+    setCurrentIndex(currentIndex);
+}
+
+void RUXCustomMultiSquarePrivate::exchangeCells(const Drop &drop)
+{
+    if (!drop.source.isValid() || !drop.target.isValid() || drop.source == drop.target)
         return;
     // Cells that the host has set anew during the drag are not the ones that the user meant.
-    if (dragSourceContainer && containers.value(dragSource) == dragSourceContainer
-        && containers.contains(target)) {
-        containers[dragSource].swap(containers[target]);
+    if (drop.sourceContainer && containers.value(drop.source) == drop.sourceContainer
+        && containers.contains(drop.target)) {
+        containers[drop.source].swap(containers[drop.target]);
     }
-    currentIndex = target;
+    currentIndex = drop.target;
 }
 
 void RUXCustomMultiSquare::doAfterExchangeCell(CeilIndex /*from*/, CeilIndex /*to*/) {}
@@ -162,13 +174,14 @@ void RUXCustomMultiSquare::dropEvent(QDropEvent *event)
 
     d->returnToDragSource();
     dropped = true;
-    const CeilIndex target = indexOf(mapToGlobal(event->pos()));
-    const QPointer<RUXCustomMultiSquare> alive(this);
-    doAfterExchangeCell(d->dragSource, target);
-    if (!alive)
+    const RUXCustomMultiSquarePrivate::Drop drop{d->dragSource, d->dragSourceContainer,
+                                                 indexOf(mapToGlobal(event->pos()))};
+    if (!isWindow()) {
+        d->finishDrop(drop);
         return;
-
-    d->exchangeWithDragSource(target);
-    d->updateLayout();
-    setCurrentIndex(d->currentIndex);
+    }
+    // Qt's drop handling goes on using the window after this returns, and the hook may delete the
+    // grid, and with it a window of its own: so the hook waits until Qt is done.
+    QMetaObject::invokeMethod(
+        this, [this, drop] { d->finishDrop(drop); }, Qt::QueuedConnection);
 }

@@ -33,6 +33,14 @@ public:
 
     enum LayoutMode { Always, WhenResized, WithNewContainers };
 
+    /// A drop on the grid: the cell of this grid's drag, if any, and the cell under the pointer.
+    struct Drop
+    {
+        CeilIndex source;
+        Container sourceContainer;
+        CeilIndex target;
+    };
+
     struct ExhibitionLabel
     {
         QPointer<QLabel> widget;
@@ -65,7 +73,8 @@ public:
     void startDragFrame(RUXCustomBackgroundWidget *container, QPoint globalPos);
     void finishDrag();
     void returnToDragSource();
-    void exchangeWithDragSource(const CeilIndex &target);
+    void finishDrop(const Drop &drop);
+    void exchangeCells(const Drop &drop);
 
     // MultiSquareExhibition.cpp
     void enterExhibitionMode(const QString &iniPath, const QString &resourceDir);

@@ -11,19 +11,21 @@ class CellDragTest : public QObject
     std::unique_ptr<QWidget> window;
     QPointer<HookedGrid> grid;
 
-    /// Drags the first cell over the last, runs `finish` there, and lets go.
-    void dragFirstCell(const std::function<void()> &finish)
+    /// Drags the first cell of `source` over the last of `target`, runs `finish` there, and lets
+    /// go.
+    void dragFirstCell(HookedGrid *source, HookedGrid *target, const std::function<void()> &finish)
     {
-        const QPoint from = grid->mapToGlobal({50, 10});
-        const QPoint to = grid->mapToGlobal({250, 50});
-        const QPointer<QWidget> dragged = grid->container(0);
+        const QPoint from = source->mapToGlobal({50, 10});
+        const QPoint to = target->mapToGlobal({250, 50});
+        const QPointer<QWidget> dragged = source->container(0);
+        const QPointer<RUXCustomBackgroundWidget> over = target->container(2);
         bool followed = false;
         bool done = false;
         when([&] { return dragged->isHidden(); },
              [&] {
                  Desktop::moveTo(to - QPoint(10, 0));
                  Desktop::moveTo(to);
-                 followed = QTest::qWaitFor([&] { return grid->container(2)->isChecked(); }, 30000);
+                 followed = QTest::qWaitFor([&] { return over && over->isChecked(); }, 30000);
                  finish();
                  Desktop::release();
                  done = true;
@@ -34,18 +36,27 @@ class CellDragTest : public QObject
         QVERIFY(followed);
     }
 
+    void dragFirstCell(const std::function<void()> &finish) { dragFirstCell(grid, grid, finish); }
+
+    /// A grid of three cells, shown; a window of its own unless it has a parent.
+    static HookedGrid *showGrid(const QRect &geometry, QWidget *parent = nullptr)
+    {
+        auto *shown = new HookedGrid(parent);
+        shown->setGeometry(geometry);
+        shown->fill("1;3;(0,0,0,0)*(0,1,0,1)*(0,2,0,2)*");
+        shown->setCurrentIndex({0, 0});
+        if (!showWindow(shown->window()) || !QTest::qWaitForWindowActive(shown->window(), 30000))
+            qWarning("The grid did not show");
+        return shown;
+    }
+
 private slots:
     void init()
     {
         TestSkin::use({});
         window = std::make_unique<QWidget>();
         window->setGeometry(200, 200, 300, 100);
-        grid = new HookedGrid(window.get());
-        grid->resize(window->size());
-        grid->fill("1;3;(0,0,0,0)*(0,1,0,1)*(0,2,0,2)*");
-        grid->setCurrentIndex({0, 0});
-        QVERIFY(showWindow(window.get()));
-        QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
+        grid = showGrid(window->rect(), window.get());
     }
 
     void cleanup() { window.reset(); }
@@ -84,6 +95,44 @@ private slots:
         grid->reaction = [&] { delete grid; };
         dragFirstCell([] {});
         QTRY_VERIFY(!grid);
+    }
+
+    void takesADropAsAWindow_data()
+    {
+        QTest::addColumn<bool>("fromAnother");
+        QTest::addColumn<bool>("deletes");
+        QTest::addColumn<QString>("calls");
+        const QString own = "drag (0,0,0,0) exchange (0,0,0,0)(0,2,0,2)";
+        const QString other = "exchange (-1,-1,-1,-1)(0,2,0,2)";
+        QTest::newRow("its own cell") << false << false << own;
+        QTest::newRow("its own cell, deleted at the drop") << false << true << own;
+        QTest::newRow("another grid's cell") << true << false << other;
+        QTest::newRow("another grid's cell, deleted at the drop") << true << true << other;
+    }
+
+    void takesADropAsAWindow()
+    {
+        QFETCH(bool, fromAnother);
+        QFETCH(bool, deletes);
+        QPointer<HookedGrid> target = showGrid({200, 400, 300, 100});
+        QString calls;
+        target->trigger = "exchange";
+        target->reaction = [&] {
+            calls = target->calls.join(' ');
+            if (deletes)
+                delete target;
+        };
+        dragFirstCell(fromAnother ? grid.data() : target.data(), target, [] {});
+        QTRY_VERIFY(!calls.isEmpty());
+        QTEST(calls, "calls");
+        QCOMPARE(target.isNull(), deletes);
+        if (target) {
+            QCOMPARE(target->calls.join(' '), calls); // once
+            QCOMPARE(target->container(0)->x(), fromAnother ? 0 : 200);
+            QTRY_VERIFY(target->container(0)->isVisible());
+            delete target;
+        }
+        QTRY_VERIFY(grid->container(0)->isVisible());
     }
 
     void mayBeDeletedDuringTheDrag()
