@@ -24,9 +24,9 @@ class RUXCustomMultiSquarePrivate;
 ///     endResetFrame(false);
 ///     setAllCellWidgetVisible(true); // if the grid is on the screen already
 ///
-/// The cells share the part of the grid that is visible. Setting new cells destroys nothing: the
-/// old containers stay as hidden children, with the host's widgets inside. Any hook may set new
-/// cells or delete the grid.
+/// The cells share the part of the grid that is visible. Setting new cells destroys none of the
+/// host's widgets: an old container stays as a hidden child for as long as it holds one, and is
+/// deleted later once it holds none. Any hook may set new cells or delete the grid.
 class ZINTRA_EXPORT RUXCustomMultiSquare : public RUXCustomWidget
 {
     Q_OBJECT
