@@ -2,8 +2,6 @@
 
 #include "windows/MultiSquarePrivate.h"
 
-#include <QChildEvent>
-
 #include <algorithm>
 
 using Grid = RUXCustomMultiSquare;
