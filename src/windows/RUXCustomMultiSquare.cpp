@@ -2,6 +2,8 @@
 
 #include "windows/MultiSquarePrivate.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 using Grid = RUXCustomMultiSquare;
