@@ -150,7 +150,8 @@ protected:
     /// Call it from resizeEvent() to cut a widget with rounded corners to its shape.
     void cResizeEvent();
 
-    /// Blanks every value from the skin whose key begins with `name`.
+    /// Blanks every value from the skin whose key begins with `name`, so "Icon" also blanks
+    /// "IconAlignment". A value set from code blanks only the keys of its own attribute.
     void cClearValue(const QString &name);
     /// Reads the values from the skin again, now.
     void cResetAllValue();

@@ -24,6 +24,12 @@ QString attributeKey(const QString &name, ItemStatus status, const QStringList &
     return std::move(key).toLower();
 }
 
+bool isKeyOfAttribute(const QString &key, const QString &name)
+{
+    return key.startsWith(name, Qt::CaseInsensitive)
+           && (key.size() == name.size() || key.at(name.size()) == kSeparator);
+}
+
 QString edgeAttribute(const QString &name, BorderEdge edge)
 {
     return name + kSeparator + borderEdge2String(edge);

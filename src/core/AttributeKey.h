@@ -10,6 +10,9 @@
 /// The key under which a value is stored: "name:qualifier:status", in lower case.
 QString attributeKey(const QString &name, RUXCustom::ItemStatus status,
                      const QStringList &qualifiers);
+/// Whether `key` is one of the keys of the attribute `name`, for any qualifiers and status: not
+/// those of another attribute whose name only begins with it ("Icon" and "IconAlignment").
+bool isKeyOfAttribute(const QString &key, const QString &name);
 
 /// The names of the attributes that have an edge or a corner built in.
 QString edgeAttribute(const QString &name, RUXCustom::BorderEdge edge);

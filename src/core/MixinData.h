@@ -60,6 +60,17 @@ public:
     QString resolveAttribute(const QString &name, RUXCustom::ItemStatus status,
                              const QStringList &qualifiers) const;
 
+    /// Blanks the values from the skin whose key `matches` accepts; the entries stay.
+    template <typename KeyTest>
+    void blankResolvedValues(KeyTest matches)
+    {
+        // Walks a copy, so that the values stay shared with other widgets unless one is blanked.
+        const AttributeValues values = resolvedValues;
+        for (auto entry = values.begin(); entry != values.end(); ++entry) {
+            if (matches(entry.key().text))
+                resolvedValues.insert(entry.key(), QString());
+        }
+    }
     void storeOverride(const QString &name, const QString &value, RUXCustom::ItemStatus status,
                        const QStringList &qualifiers);
     void dropSizeHint();

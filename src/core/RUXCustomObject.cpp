@@ -107,7 +107,8 @@ bool RUXCustomObject::cStoreValue(const QStringList &names, const QString &value
     for (const QString &name : names) {
         m_objectData->refreshValues();
         if (!m_objectData->namesSetFromCode.contains(name)) {
-            cClearValue(name);
+            m_objectData->blankResolvedValues(
+                [&name](const QString &key) { return isKeyOfAttribute(key, name); });
             m_objectData->namesSetFromCode.append(name);
         }
         m_objectData->storeOverride(name, value, status, qualifiers);
@@ -121,12 +122,8 @@ bool RUXCustomObject::cStoreValue(const QStringList &names, const QString &value
 
 void RUXCustomObject::cClearValue(const QString &name)
 {
-    // Walks a copy, so that the values stay shared with other widgets unless one is blanked.
-    const AttributeValues values = m_objectData->resolvedValues;
-    for (auto entry = values.begin(); entry != values.end(); ++entry) {
-        if (entry.key().text.startsWith(name, Qt::CaseInsensitive))
-            m_objectData->resolvedValues.insert(entry.key(), QString());
-    }
+    m_objectData->blankResolvedValues(
+        [&name](const QString &key) { return key.startsWith(name, Qt::CaseInsensitive); });
 }
 
 void RUXCustomObject::cResetAllValue()

@@ -15,6 +15,8 @@ const char *const kSkin = R"(
             <BackgroundColor>#112233</BackgroundColor>
             <BackgroundColor:Pressed>#445566</BackgroundColor:Pressed>
             <BackgroundImage:checked>on.png</BackgroundImage:checked>
+            <Icon>skin.png</Icon><Icon:checked:Hover>hovered.png</Icon:checked:Hover>
+            <IconAlignment>32</IconAlignment>
         </Selector>
         <Selector Name="Plain"><BackgroundColor>#778899</BackgroundColor></Selector>
         <Selector Name="NoHover"><BackgroundColor:Hover>#Empty#</BackgroundColor:Hover></Selector>
@@ -125,6 +127,23 @@ private slots:
         widget.cSetBackgroundColor("#000002", Hover);
         QCOMPARE(background(widget, Normal), "#000001");
         QCOMPARE(background(widget, Pressed), "#445566");
+    }
+
+    void aValueFromCodeHidesOnlyItsOwnAttribute()
+    {
+        struct Clearing : RUXCustomWidget
+        {
+            using RUXCustomObject::cClearValue;
+        };
+        Clearing widget;
+        widget.cSetAttributeValue("ICON", "code.png");
+        QCOMPARE(widget.cAttributeValue("Icon", Hover), "code.png");
+        QCOMPARE(widget.cAttributeValue("Icon", Hover, {"checked"}), "");
+        QCOMPARE(widget.cAttributeValue("IconAlignment"), "32");
+
+        // Blanking by hand keeps to the prefix.
+        widget.cClearValue("Icon");
+        QCOMPARE(widget.cAttributeValue("IconAlignment"), "");
     }
 
     void allEdgesAndCornersAreSetOneByOne()
