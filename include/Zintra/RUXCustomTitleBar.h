@@ -12,6 +12,7 @@ class RUXCustomTitleBarPrivate;
 ///
 /// It drives one window, its top widget. Dragging the bar moves that window; a double click
 /// maximises or restores it, or closes it if it is on the icon. Mouse events go on to the parent.
+/// A language change leaves the bar's font alone; its title takes the new family as a label does.
 ///
 /// Styled as "RUXCustomTitleBar" by the background, border and font attributes, Icon (read once, at
 /// construction), LeftIconMargin, RightIconMargin and ButtonSpacing. Its buttons are styled by a

@@ -238,10 +238,9 @@ void RUXCustomTitleBar::customEvent(QEvent *event)
 
 void RUXCustomTitleBar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        cLanguageChange();
-        d->refreshSoon(); // the title has a fixed size, measured in the old font
-    }
+    // The title bar keeps its font, which may be the host's; only the title is fitted again.
+    if (event->type() == QEvent::LanguageChange)
+        d->layOutSoon();
     QWidget::changeEvent(event);
 }
 

@@ -156,14 +156,7 @@ void RUXCustomTitleBarPrivate::refreshIfDirty()
     font.setWeight(QFont::Bold);
     titleLabel->cSetFont(font);
     titleLabel->cSetFontColor(owner->cFontColor().name());
-
-    dismantleLayout();
-    if (customTitle)
-        layOutCustom();
-    else
-        layOutNormal();
-    menuLine->setVisible(customTitle && menuAdded);
-    toolLine->setVisible(!customTitle && toolRowsUsed);
+    layOut();
 }
 
 /// Not at once: during a skin change the font family is not yet the language's.
@@ -171,6 +164,29 @@ void RUXCustomTitleBarPrivate::refreshSoon()
 {
     dirty = true;
     QTimer::singleShot(0, this, [this] { refreshIfDirty(); });
+}
+
+/// After a language change the title label may have taken another font family of its own, and
+/// its fixed size was measured in the old one. The title bar's own font stays as it is.
+void RUXCustomTitleBarPrivate::layOutSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (dirty)
+            refreshIfDirty();
+        else
+            layOut();
+    });
+}
+
+void RUXCustomTitleBarPrivate::layOut()
+{
+    dismantleLayout();
+    if (customTitle)
+        layOutCustom();
+    else
+        layOutNormal();
+    menuLine->setVisible(customTitle && menuAdded);
+    toolLine->setVisible(!customTitle && toolRowsUsed);
 }
 
 QSize RUXCustomTitleBarPrivate::naturalTitleSize()

@@ -32,6 +32,8 @@ public:
     QHBoxLayout *toolRow(bool first);
     void refreshIfDirty();
     void refreshSoon();
+    void layOutSoon();
+    void layOut();
     void fitTitle(QSize size);
     QSize naturalTitleSize();
     void dismantleLayout();

@@ -178,6 +178,41 @@ private slots:
         QVERIFY(window.title->width() <= window.screen()->size().width());
     }
 
+    void keepsItsFontOnALanguageChange_data()
+    {
+        QTest::addColumn<bool>("asAttribute");
+        QTest::newRow("a font set on the widget") << false;
+        QTest::newRow("a family set as an attribute") << true;
+    }
+
+    void keepsItsFontOnALanguageChange()
+    {
+        QFETCH(bool, asAttribute);
+        Window window;
+        const auto *label = new RUXCustomLabel(&window);
+        window.bar->cSetTitleText("Title");
+        QVERIFY(showWindow(&window));
+        const QString hostFamily = "Host Family";
+        if (asAttribute) {
+            window.bar->cSetFontFamily(hostFamily);
+        } else {
+            QFont font = window.bar->font();
+            font.setFamily(hostFamily);
+            window.bar->setFont(font);
+        }
+
+        const QString languageFamily = QString("Chinese Family %1").arg(asAttribute);
+        RUXCustom::setGlobalFontFamily(RUXCustom::Zh_cn, languageFamily);
+        RUXCustom::setLanguage(RUXCustom::Zh_cn);
+        sendLanguageChange();
+        RUXCustom::setLanguage(RUXCustom::En_us);
+        QCOMPARE(label->font().family(), languageFamily);
+        QCOMPARE(window.title->font().family(), languageFamily);
+        QCOMPARE(window.bar->font().family(), hostFamily);
+        QCoreApplication::processEvents(); // the title is fitted again after the change
+        QCOMPARE(window.bar->font().family(), hostFamily);
+    }
+
     void freesThePointerWhenTheReleaseGoesElsewhere()
     {
         Window window;
