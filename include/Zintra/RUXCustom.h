@@ -112,7 +112,8 @@ ZINTRA_EXPORT QLayout *createLayout(Qt::Orientation orientation);
 /// Takes `child` out of `layout`, however deeply it is nested. The caller then owns it.
 ZINTRA_EXPORT void removeChildLayoutItem(QLayout *layout, QLayout *child);
 
-/// The whole file as UTF-8 text; empty if it cannot be read.
+/// The whole file as UTF-8 text; empty if it cannot be read or is no regular file (a named pipe or
+/// a device, which could block or never end).
 ZINTRA_EXPORT QString readFileContent(const QString &path);
 
 /// The version and the build date, as in "V2.0.0_20220819".

@@ -2,6 +2,7 @@
 
 #include "core/AttributeNames.h"
 #include "core/SelectorNames.h"
+#include "core/SkinImage.h"
 
 #include <QBasicTimer>
 #include <QKeyEvent>
@@ -90,7 +91,7 @@ void RUXCustomPushButton::cSetBaseBackgroundImage(const QString &path, RUXCustom
 void RUXCustomPushButton::cSetIcon(const QString &path, RUXCustom::ItemStatus status)
 {
     if (status == RUXCustom::Normal)
-        setIcon(QIcon(path));
+        setIcon(skinIcon(path));
     cSetAttributeValue(Attribute::kIcon, path, status);
 }
 

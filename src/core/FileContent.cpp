@@ -3,11 +3,16 @@
 #include <Zintra/RUXCustom.h>
 
 #include <QFile>
+#include <QFileInfo>
+
+bool isRegularFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
 
 QByteArray readFileBytes(const QString &path)
 {
-    // QFile warns about an empty name.
-    if (path.isEmpty())
+    if (!isRegularFile(path))
         return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

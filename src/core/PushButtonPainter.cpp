@@ -2,6 +2,7 @@
 #include "core/BoxPainter.h"
 #include "core/ButtonText.h"
 #include "core/Fonts.h"
+#include "core/SkinImage.h"
 
 #include <Zintra/RUXCustomObject.h>
 
@@ -123,7 +124,7 @@ void RUXCustomObject::cDrawPushButton(CustomWidgetType /*type*/, QPainter *paint
         widget->style()->proxy()->drawControl(QStyle::CE_PushButtonBevel, button, painter, widget);
 
     if (const QString icon = m_objectData->resolveAttribute(iconKey, status); !icon.isEmpty())
-        button->icon = QIcon(icon);
+        button->icon = skinIcon(icon);
     button->rect.adjust(1, 1, -1, -1);
     button->palette.setBrush(QPalette::ButtonText, cFontColor(status));
 

@@ -1,5 +1,7 @@
 #include "core/SkinImage.h"
 
+#include "core/FileContent.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -12,7 +14,10 @@ namespace {
 QPixmap load(const QString &path, qreal screenRatio)
 {
     qreal imageRatio = 1;
-    QPixmap pixmap(qt_findAtNxFile(path, screenRatio, &imageRatio));
+    const QString file = qt_findAtNxFile(path, screenRatio, &imageRatio);
+    if (!isRegularFile(file))
+        return {};
+    QPixmap pixmap(file);
     if (imageRatio > 1)
         pixmap.setDevicePixelRatio(imageRatio);
     return pixmap;
@@ -33,6 +38,13 @@ QPixmap loadResource(const QString &path, qreal screenRatio)
 }
 
 } // namespace
+
+QIcon skinIcon(const QString &path)
+{
+    // QIcon reads the "@2x" file as well where the screen wants one.
+    const QString sharper = qt_findAtNxFile(path, qGuiApp->devicePixelRatio());
+    return isRegularFile(path) && isRegularFile(sharper) ? QIcon(path) : QIcon();
+}
 
 SkinImage::SkinImage(const QString &path)
 {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 class QPainter;
+
+/// The icon of the image at `path`; a null icon where that is no regular file, like one that is
+/// missing.
+QIcon skinIcon(const QString &path);
 
 /// An image that a style value names, measured in device-independent pixels.
 ///

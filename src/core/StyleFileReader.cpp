@@ -5,19 +5,50 @@
 
 #include <QDomDocument>
 #include <QVector>
+#include <QXmlStreamReader>
 
 namespace {
 
 const QString kClassTag = QStringLiteral("Class");
 
-/// A document without a root element if the file cannot be read or parsed.
+/// How deeply elements may nest in a style file or colour table. A real skin nests a few levels
+/// (a class in a class, its selector, an attribute); a file that nests thousands would overflow
+/// the stack, in Qt's DOM reader as in the recursion over nested classes.
+constexpr qint64 kMaxElementDepth = 256;
+
+/// Whether some element lies deeper than kMaxElementDepth. Reads as a stream, which keeps no tree
+/// and so has no depth limit of its own, and stops at the first element too deep. Whether the
+/// rest is well-formed is left to the DOM reader.
+bool nestsTooDeep(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    qint64 depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxElementDepth)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+/// A document without a root element if the file cannot be read or parsed, or nests too deeply.
 QDomDocument readXml(const QString &path)
 {
+    const QByteArray xml = readFileBytes(path);
+    if (nestsTooDeep(xml))
+        return {};
     // Without namespace processing, colons in tags such as "BorderColor:Left:Hover" are plain text.
     constexpr bool kNamespaceProcessing = false;
     QDomDocument document;
-    return document.setContent(readFileBytes(path), kNamespaceProcessing) ? document
-                                                                          : QDomDocument();
+    return document.setContent(xml, kNamespaceProcessing) ? document : QDomDocument();
 }
 
 /// The child elements with that tag, or all of them.

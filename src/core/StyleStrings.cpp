@@ -1,3 +1,4 @@
+#include "core/FileContent.h"
 #include "core/StyleDatabase.h"
 
 #include <Zintra/RUXCustom.h>
@@ -79,7 +80,7 @@ public:
             return rgbaBrush(trimmed);
         if (trimmed.startsWith(QLatin1String("qlineargradient"), Qt::CaseInsensitive))
             return gradient(trimmed, rect).value_or(QLinearGradient());
-        return QPixmap(trimmed);
+        return isRegularFile(trimmed) ? QPixmap(trimmed) : QPixmap();
     }
 
     QBrush tableBrush(const QString &name, const QRect &rect)

@@ -2,6 +2,7 @@
 
 #include <Zintra/RUXCustom.h>
 #include <Zintra/RUXCustomEvents.h>
+#include <Zintra/RUXCustomPushButton.h>
 #include <Zintra/RUXCustomWidget.h>
 
 #include <QPointer>
@@ -116,6 +117,61 @@ private slots:
         changeSkin();
         QCOMPARE(attributeValue("Kept", "Value"), "new");
     }
+
+    void aFileNestedTooDeeplyIsNotRead()
+    {
+        TestSkin::use(style("Untouched", {{"Value", "old"}}));
+        const auto fileOfDepth = [](int depth) {
+            const QString nested = QString("<Class Name='Outer'>").repeated(depth)
+                                   + style("Inner", {{"Value", "inner"}})
+                                   + QString("</Class>").repeated(depth);
+            return styleFile(QString("depth%1.xml").arg(depth),
+                             style("Untouched", {{"Value", "new"}}) + nested);
+        };
+        RUXCustomWidget inner;
+        inner.cSetClassName("Inner");
+        inner.cSetParentClassName("Outer");
+
+        addXmlPath(fileOfDepth(100000));
+        QCOMPARE(attributeValue("Untouched", "Value"), "old");
+        QCOMPARE(inner.cAttributeValue("Value"), "");
+
+        addXmlPath(fileOfDepth(20));
+        QCOMPARE(attributeValue("Untouched", "Value"), "new");
+        changeSkin();
+        QCOMPARE(inner.cAttributeValue("Value"), "inner");
+    }
+
+#ifdef Q_OS_UNIX
+    void readsOnlyRegularFiles()
+    {
+        const QStringList paths{TestSkin::pipe("pipe"), "/dev/zero"};
+        const QString tablesAndSheets =
+            QString("<Class Name='Elsewhere'><DataBase:Color><A>%1</A><B>%2</B></DataBase:Color>"
+                    "<QSS><CustomSlider>%1</CustomSlider><CustomSpinBox>%2</CustomSpinBox></QSS>"
+                    "</Class>")
+                .arg(paths[0], paths[1]);
+        TestSkin::use(style("Piped", {{"Value", "old"}}) + tablesAndSheets, {{"Piped", "#010203"}});
+        QCOMPARE(getDataBaseColor("piped").color(), QColor(1, 2, 3));
+        QCOMPARE(styleSheet(CustomSlider), "");
+        QCOMPARE(styleSheet(CustomSpinBox), "");
+
+        for (const QString &path : paths) {
+            addXmlPath(path);
+            QCOMPARE(attributeValue("Piped", "Value"), "old");
+            QCOMPARE(readFileContent(path), "");
+
+            QVERIFY(string2Brush(path).texture().isNull());
+            RUXCustomWidget widget;
+            widget.cSetBackgroundImage(path);
+            widget.grab();
+            RUXCustomPushButton button;
+            button.cSetIcon(path);
+            QVERIFY(button.icon().isNull());
+            button.grab();
+        }
+    }
+#endif
 
     void preparesStyleSheetsOnceASkin()
     {

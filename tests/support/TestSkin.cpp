@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 void TestSkin::use(const QString &classes, const Texts &colors, const Texts &sheets)
 {
     QString table;
@@ -36,10 +40,19 @@ QString TestSkin::style(const QString &className, const Texts &attributes, const
         .arg(className, selector, tags);
 }
 
-QString TestSkin::file(const QString &name, const QByteArray &content)
+namespace {
+
+QString pathInFolder(const QString &name)
 {
     static const QTemporaryDir folder;
-    QFile output(folder.filePath(name));
+    return folder.filePath(name);
+}
+
+} // namespace
+
+QString TestSkin::file(const QString &name, const QByteArray &content)
+{
+    QFile output(pathInFolder(name));
     if (!output.open(QIODevice::WriteOnly) || output.write(content) != content.size())
         qFatal("Cannot write %s", qPrintable(output.fileName()));
     return output.fileName();
@@ -54,3 +67,13 @@ QString TestSkin::image(QSize size, const QColor &color)
     return file(QString("%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(color.rgba()),
                 png.data());
 }
+
+#ifdef Q_OS_UNIX
+QString TestSkin::pipe(const QString &name)
+{
+    const QString path = pathInFolder(name);
+    if (!QFile::exists(path) && mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) != 0)
+        qFatal("Cannot make the pipe %s", qPrintable(path));
+    return path;
+}
+#endif

@@ -20,6 +20,8 @@ QString style(const QString &className, const Texts &attributes,
 
 /// Writes a file, and returns its path.
 QString file(const QString &name, const QByteArray &content);
+/// Makes a named pipe that nobody writes to, and returns its path.
+QString pipe(const QString &name);
 /// Writes a PNG of one colour, and returns its path.
 QString image(QSize size, const QColor &color);
 
