@@ -240,7 +240,7 @@ void RUXCustomTitleBar::changeEvent(QEvent *event)
 {
     // The title bar keeps its font, which may be the host's; only the title is fitted again.
     if (event->type() == QEvent::LanguageChange)
-        d->layOutSoon();
+        d->fitTitleSoon();
     QWidget::changeEvent(event);
 }
 

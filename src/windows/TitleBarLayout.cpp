@@ -149,13 +149,15 @@ QHBoxLayout *RUXCustomTitleBarPrivate::toolRow(bool first)
 
 void RUXCustomTitleBarPrivate::refreshIfDirty()
 {
-    if (!std::exchange(dirty, false))
+    if (std::exchange(dirty, false)) {
+        QFont font = owner->cFont();
+        font.setWeight(QFont::Bold);
+        titleLabel->cSetFont(font);
+        titleLabel->cSetFontColor(owner->cFontColor().name());
+    } else if (!titleUnfitted) {
         return;
-
-    QFont font = owner->cFont();
-    font.setWeight(QFont::Bold);
-    titleLabel->cSetFont(font);
-    titleLabel->cSetFontColor(owner->cFontColor().name());
+    }
+    titleUnfitted = false;
     layOut();
 }
 
@@ -168,14 +170,10 @@ void RUXCustomTitleBarPrivate::refreshSoon()
 
 /// After a language change the title label may have taken another font family of its own, and
 /// its fixed size was measured in the old one. The title bar's own font stays as it is.
-void RUXCustomTitleBarPrivate::layOutSoon()
+void RUXCustomTitleBarPrivate::fitTitleSoon()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (dirty)
-            refreshIfDirty();
-        else
-            layOut();
-    });
+    titleUnfitted = true;
+    QTimer::singleShot(0, this, [this] { refreshIfDirty(); });
 }
 
 void RUXCustomTitleBarPrivate::layOut()

@@ -32,7 +32,7 @@ public:
     QHBoxLayout *toolRow(bool first);
     void refreshIfDirty();
     void refreshSoon();
-    void layOutSoon();
+    void fitTitleSoon();
     void layOut();
     void fitTitle(QSize size);
     QSize naturalTitleSize();
@@ -68,6 +68,8 @@ public:
     bool stayOnTop = false;
     bool moveEnabled = true;
     bool dirty = true;
+    /// The title label has a font that its fixed size was not measured in.
+    bool titleUnfitted = false;
     bool customTitle = false;
     bool toolRowsUsed = false;
     bool menuAdded = false;

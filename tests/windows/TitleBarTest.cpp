@@ -170,7 +170,8 @@ private slots:
         RUXCustom::setGlobalFontFamily(RUXCustom::En_us, "WenQuanYi Micro Hei Mono");
         RUXCustom::setLanguage(RUXCustom::En_us);
         sendLanguageChange();
-        QTRY_VERIFY(window.title->width() != shortWidth);
+        window.bar->sizeHint(); // as a layout asks before the next paint
+        QVERIFY(window.title->width() != shortWidth);
         QCOMPARE(window.title->text(), "ill");
 
         window.bar->cSetTitleText(QString(100000, 'x'));
