@@ -27,7 +27,8 @@ void clickInTurn(QList<Click> clicks)
     const Click next = clicks.takeFirst();
     when(
         [next] {
-            return popup() && popup()->windowHandle()->isExposed()
+            // A press sent while the last click's button is still down would make no event.
+            return popup() && popup()->windowHandle()->isExposed() && !QApplication::mouseButtons()
                    && textsOn(kSelected) == next.selected;
         },
         [next, clicks] {

@@ -144,7 +144,10 @@ private slots:
     {
         Desktop::click(button("MaxBtn"));
         QTRY_COMPARE(realGeometry(*window), window->screen()->availableGeometry());
-        Desktop::start("mousemove 450 22 click --repeat 2 --delay 0 1");
+        const QPoint onTitleBar(450, 22);
+        // Where Qt, too, has the window maximised and its title bar laid out for that.
+        QTRY_COMPARE(QApplication::widgetAt(onTitleBar), window->cTitleBar());
+        Desktop::doubleClick(onTitleBar);
         QTRY_COMPARE(realGeometry(*window), kStart);
         QVERIFY(!window->isMaximized());
     }

@@ -1,14 +1,74 @@
 #include "support/Desktop.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
+
 namespace {
+
+constexpr int kPatienceMs = 30000;
+
+/// The pointer's events as they reach the application's windows, before its widgets see them.
+class Arrivals : public QObject
+{
+public:
+    using QObject::QObject;
+
+    int presses = 0;
+    QVector<QPoint> moves;
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (!receiver->isWindowType() || !event->spontaneous())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        else if (event->type() == QEvent::MouseMove)
+            moves.append(static_cast<QMouseEvent *>(event)->globalPos());
+        return false;
+    }
+};
+
+/// Ahead of the filters that the library has installed since, which may keep an event to
+/// themselves.
+Arrivals &arrivals()
+{
+    static QPointer<Arrivals> watcher;
+    if (!watcher)
+        watcher = new Arrivals(qApp);
+    qApp->installEventFilter(watcher);
+    return *watcher;
+}
+
+/// Whether the button is down, as far as what has been sent goes.
+bool held = false;
+
+void arrive(const char *what, const std::function<bool()> &arrived)
+{
+    if (!QTest::qWaitFor(arrived, kPatienceMs))
+        qWarning("%s did not reach the application", what);
+}
 
 void xdotool(const QString &commands)
 {
     Desktop::run("xdotool", commands.split(' '));
+}
+
+/// Sends the commands, which press the button once, and waits for the press.
+void xdotoolPressing(const QString &commands)
+{
+    if (held) {
+        xdotool(commands);
+        return;
+    }
+    Arrivals &watcher = arrivals();
+    const int before = watcher.presses;
+    xdotool(commands);
+    arrive("The press", [&] { return watcher.presses > before; });
 }
 
 } // namespace
@@ -38,18 +98,27 @@ void Desktop::moveTo(QPoint position)
 
 void Desktop::press()
 {
-    xdotool("mousedown 1");
+    xdotoolPressing("mousedown 1");
+    held = true;
 }
 
 void Desktop::release()
 {
     xdotool("mouseup 1");
+    held = false;
 }
 
 void Desktop::click(QPoint position)
 {
     moveTo(position);
-    xdotool("click 1");
+    xdotoolPressing("click 1");
+    held = false;
+}
+
+void Desktop::doubleClick(QPoint position)
+{
+    click(position);
+    xdotoolPressing("click 1");
 }
 
 void Desktop::pressAndMove(QPoint from, QPoint to)
@@ -57,8 +126,11 @@ void Desktop::pressAndMove(QPoint from, QPoint to)
     constexpr int kSteps = 4;
     moveTo(from);
     press();
+    Arrivals &watcher = arrivals();
+    watcher.moves.clear();
     for (int step = 1; step <= kSteps; ++step)
         moveTo(from + (to - from) * step / kSteps);
+    arrive("The move", [&] { return watcher.moves.contains(to); });
 }
 
 void Desktop::key(const QString &name)
