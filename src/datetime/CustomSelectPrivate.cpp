@@ -11,6 +11,7 @@
 #include <QGridLayout>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,33 @@ void setColors(RUXCustomPushButton *button, const QString &font, const QString &
 {
     button->cSetFontColor(font);
     button->cSetBackgroundColor(background);
+}
+
+void setPlainLook(RUXCustomPushButton *button)
+{
+    setColors(button, ColorKey::kDateBtnFont, ColorKey::kDateBtnBackground);
+    button->cSetBorderWidth(0);
+}
+
+/// Whether some date falls in that year: any year of an int but 0, which the calendar skips.
+bool isDateYear(qint64 year)
+{
+    return year != 0 && year >= std::numeric_limits<int>::min()
+           && year <= std::numeric_limits<int>::max();
+}
+
+/// The first year of the page that holds `year`. Pages run 1-20, 21-40 and so on, and backwards
+/// from -19-0, so the remainder is taken upwards, and in a type wide enough for either end.
+qint64 firstYearOfPage(int year)
+{
+    const qint64 offset = (qint64(year) - 1) % kYearsPerPage;
+    return year - (offset < 0 ? offset + kYearsPerPage : offset);
+}
+
+bool pageHoldsDateYears(qint64 firstYear)
+{
+    return firstYear <= std::numeric_limits<int>::max()
+           && firstYear + kYearsPerPage - 1 >= std::numeric_limits<int>::min();
 }
 
 void enableSwitchButton(RUXCustomPushButton *button, bool enabled)
@@ -92,7 +120,7 @@ void CustomSelectPrivate::SetDateRange(const QDate &date, const QDate &minimum,
 {
     m_current = m_selected = date;
     m_bounds = {minimum, maximum};
-    m_firstYear = date.year() - (date.year() - 1) % kYearsPerPage;
+    m_firstYear = date.isValid() ? firstYearOfPage(date.year()) : 1;
     showPage();
 }
 
@@ -113,8 +141,11 @@ void CustomSelectPrivate::onOKBtnClicked()
 
 void CustomSelectPrivate::OnBtnDateClicked(int id)
 {
-    const int number =
-        static_cast<RUXCustomPushButton *>(m_pageButtons.button(id))->cUserData().toInt();
+    const QVariant shown =
+        static_cast<RUXCustomPushButton *>(m_pageButtons.button(id))->cUserData();
+    if (!shown.isValid())
+        return; // a blank year
+    const int number = shown.toInt();
     m_selected = isYearPage() ? movedToMonth(m_selected, number, m_selected.month())
                               : movedToMonth(m_selected, m_selected.year(), number);
     UpdateDateButtons(m_firstYear);
@@ -124,8 +155,8 @@ void CustomSelectPrivate::SetSwitchBtnEnable()
 {
     if (!m_bounds.minimum.isValid() || !m_bounds.maximum.isValid())
         return;
-    const int firstShown = isYearPage() ? m_firstYear : m_selected.year();
-    const int lastShown = isYearPage() ? lastYear() : m_selected.year();
+    const qint64 firstShown = isYearPage() ? m_firstYear : m_selected.year();
+    const qint64 lastShown = isYearPage() ? lastYear() : m_selected.year();
     enableSwitchButton(m_previousButton, m_bounds.minimum.year() < firstShown);
     enableSwitchButton(m_nextButton, lastShown < m_bounds.maximum.year());
 }
@@ -137,9 +168,18 @@ QString CustomSelectPrivate::monthName(int month)
     return names.at(month - 1);
 }
 
-int CustomSelectPrivate::lastYear() const
+qint64 CustomSelectPrivate::lastYear() const
 {
     return m_firstYear + kYearsPerPage - 1;
+}
+
+/// The first and the last year that the page shows: those at either end of the date range show
+/// some buttons blank.
+QString CustomSelectPrivate::yearPageTitle() const
+{
+    const qint64 first = std::max<qint64>(m_firstYear, std::numeric_limits<int>::min());
+    const qint64 last = std::min<qint64>(lastYear(), std::numeric_limits<int>::max());
+    return QStringLiteral("%1-%2").arg(first).arg(last == 0 ? -1 : last);
 }
 
 /// Whether any day of that year or month lies within the bounds.
@@ -156,31 +196,40 @@ bool CustomSelectPrivate::isInRange(int number) const
 
 void CustomSelectPrivate::turnPage(int direction)
 {
-    if (isYearPage())
-        m_firstYear += direction * kYearsPerPage;
-    else
+    if (isYearPage()) {
+        const qint64 first = m_firstYear + direction * kYearsPerPage;
+        if (!pageHoldsDateYears(first))
+            return;
+        m_firstYear = first;
+    } else {
         m_selected = m_selected.addYears(direction);
+    }
     showPage();
 }
 
 void CustomSelectPrivate::showPage()
 {
-    m_title->setText(isYearPage() ? QStringLiteral("%1-%2").arg(m_firstYear).arg(lastYear())
-                                  : QString::number(m_selected.year()));
+    m_title->setText(isYearPage() ? yearPageTitle() : QString::number(m_selected.year()));
     UpdateDateButtons(m_firstYear);
     SetSwitchBtnEnable();
 }
 
-void CustomSelectPrivate::UpdateDateButtons(int firstYear)
+void CustomSelectPrivate::UpdateDateButtons(qint64 firstYear)
 {
-    int number = isYearPage() ? firstYear : 1;
+    qint64 number = isYearPage() ? firstYear : 1;
     const QList<QAbstractButton *> buttons = m_pageButtons.buttons();
     for (QAbstractButton *each : buttons) {
         auto *button = static_cast<RUXCustomPushButton *>(each);
-        //: A year on the page of twenty years.
-        button->setText(isYearPage() ? tr("%1").arg(number) : monthName(number));
-        button->cSetUserData(number);
-        setLook(button, number);
+        if (isYearPage() && !isDateYear(number)) {
+            button->setText(QString());
+            button->cSetUserData({});
+            setPlainLook(button);
+        } else {
+            //: A year on the page of twenty years.
+            button->setText(isYearPage() ? tr("%1").arg(number) : monthName(int(number)));
+            button->cSetUserData(int(number));
+            setLook(button, int(number));
+        }
         ++number;
     }
     m_owner->update();
@@ -197,7 +246,6 @@ void CustomSelectPrivate::setLook(RUXCustomPushButton *button, int number) const
         button->cSetBorderColor(ColorKey::kCurrDateFont);
         button->cSetBorderWidth(1);
     } else {
-        setColors(button, ColorKey::kDateBtnFont, ColorKey::kDateBtnBackground);
-        button->cSetBorderWidth(0);
+        setPlainLook(button);
     }
 }

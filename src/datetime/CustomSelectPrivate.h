@@ -36,13 +36,14 @@ private:
     bool isYearPage() const { return m_type == QCustomSelectWidget::YearPage; }
     /// The year of a date on the year page, its month on the month page.
     int numberOf(const QDate &date) const { return isYearPage() ? date.year() : date.month(); }
-    int lastYear() const;
+    qint64 lastYear() const;
+    QString yearPageTitle() const;
     bool isInRange(int number) const;
 
     QGridLayout *makeButtonGrid();
     void turnPage(int direction);
     void showPage();
-    void UpdateDateButtons(int firstYear);
+    void UpdateDateButtons(qint64 firstYear);
     void setLook(RUXCustomPushButton *button, int number) const;
 
     const QCustomSelectWidget::PageType m_type;
@@ -55,5 +56,6 @@ private:
     QDate m_current; ///< The date that the page was opened with.
     QDate m_selected;
     Bounds<QDate> m_bounds;
-    int m_firstYear = 1;
+    /// Not an int: the pages at either end of the date range reach past the years of an int.
+    qint64 m_firstYear = 1;
 };

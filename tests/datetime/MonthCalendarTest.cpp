@@ -1,5 +1,7 @@
 #include "datetime/PickerUser.h"
 
+#include <limits>
+
 using namespace PickerUser;
 
 namespace {
@@ -13,6 +15,22 @@ QString pageTitle()
 QList<RUXCustomPushButton *> pageButtons()
 {
     return buttons().mid(2, buttons().size() - 3);
+}
+
+/// The buttons' texts of a page: the years from `first` to `last`, `blanks` empty ones on the side
+/// of the end of the date range.
+QStringList yearPage(qint64 first, qint64 last, int blanks)
+{
+    QStringList texts;
+    for (qint64 year = first; year <= last; ++year)
+        texts.append(QString::number(year));
+    for (int blank = 0; blank < blanks; ++blank) {
+        if (first < 0)
+            texts.prepend(QString());
+        else
+            texts.append(QString());
+    }
+    return texts;
 }
 
 bool isOutlined(QWidget *button)
@@ -115,7 +133,7 @@ private slots:
         row("a month past the maximum", "2024-03-15", "", "2024-04-02", "month, AUG, OK",
             "2024Year APR 2");
         row("a dismissed page", "2024-03-15", "", "", "month, AUG, outside", "2024Year MAR 15");
-        row("there is no year 0", "0001-01-01", "", "", "year, <<, 0, OK, OK", "1Year JAN 1");
+        row("there is no year 0", "0001-01-01", "", "", "year, <<, blank, OK, OK", "1Year JAN 1");
         row("before year 1", "0001-01-01", "", "", "<, year, OK, OK", "-1Year DEC 1");
         row("after year 9999", "9999-12-31", "", "", ">, year, OK, OK", "10000Year JAN 31");
     }
@@ -188,6 +206,49 @@ private slots:
                   QVERIFY(button("<<")->isEnabled());
                   QVERIFY(!button(">>")->isEnabled());
               }});
+    }
+
+    void theYearPageReachesTheEndsOfTheDateRange_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("years");
+        QTest::addColumn<QString>("titleBefore");
+        QTest::addColumn<QString>("titleAfter");
+        constexpr int first = std::numeric_limits<int>::min();
+        constexpr int last = std::numeric_limits<int>::max();
+        QTest::newRow("the first year")
+            << QDate(first, 1, 1) << "-2147483648--2147483640" << yearPage(first, first + 8, 11)
+            << "-2147483648--2147483640"
+            << "-2147483639--2147483620";
+        QTest::newRow("the last year") << QDate(last, 12, 31) << "2147483641-2147483647"
+                                       << yearPage(last - 6, last, 13) << "2147483621-2147483640"
+                                       << "2147483641-2147483647";
+        QTest::newRow("before the year 1") // there is no year 0
+            << QDate(-1, 12, 31) << "-19--1" << yearPage(-19, -1, 0) + QStringList{""} << "-39--20"
+            << "1-20";
+    }
+
+    void theYearPageReachesTheEndsOfTheDateRange()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(QStringList, years);
+        const QString year = QString::number(shown.year());
+        RUXCustomCalendar field;
+        field.cSetDate(shown);
+        const auto opened = [&] {
+            QTEST(pageTitle(), "title");
+            QStringList texts;
+            for (const RUXCustomPushButton *each : pageButtons())
+                texts.append(each->text());
+            QCOMPARE(texts, years);
+            QCOMPARE(textsOn(kSelected), year);
+            act("blank"); // a year that no date holds
+            QTEST(pageTitle(), "title");
+            QCOMPARE(textsOn(kSelected), year);
+        };
+        open(&field, Last, {"year", opened, "<<", [] { QTEST(pageTitle(), "titleBefore"); }});
+        open(&field, Last, {"year", ">>", [] { QTEST(pageTitle(), "titleAfter"); }});
     }
 
     void theMonthPageShowsTheBounds()

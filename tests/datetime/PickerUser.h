@@ -96,15 +96,16 @@ inline RUXCustomPushButton *day(int number)
 }
 
 /// A button of the topmost pop-up: "year" and "month" for those above the calendar, "day N" for a
-/// day of the shown month, otherwise the one with that text.
+/// day of the shown month, "blank" for the first without a text, otherwise the one with that text.
 inline RUXCustomPushButton *button(const QString &name)
 {
     if (name == "year" || name == "month")
         return buttons().value(name == "year" ? 2 : 3);
     if (name.startsWith("day "))
         return day(name.midRef(4).toInt());
+    const QString text = name == "blank" ? QString() : name;
     for (RUXCustomPushButton *each : buttons()) {
-        if (each->text() == name)
+        if (each->text() == text)
             return each;
     }
     return nullptr;
