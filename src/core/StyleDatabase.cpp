@@ -23,6 +23,39 @@ QString entryPrefix(const StyleDefinitions &definitions, const QString &classNam
     return StyleDefinitions::joinedKey(effective, QString());
 }
 
+/// The entries of a class, or of a class nested in `parentClassName`; null where there are none.
+const StyleDefinitions::ClassEntries *classEntries(const StyleDefinitions &definitions,
+                                                   const QString &className,
+                                                   const QString &parentClassName)
+{
+    const StyleDefinitions::ClassMap *classes = &definitions.classes;
+    if (!parentClassName.isEmpty()) {
+        const auto nested = definitions.nestedClasses.constFind(parentClassName);
+        if (nested == definitions.nestedClasses.cend())
+            return nullptr;
+        classes = &*nested;
+    }
+    const auto entries = classes->constFind(className);
+    return entries == classes->cend() ? nullptr : &*entries;
+}
+
+/// Adds the entries whose keys begin with `prefix`, by what follows it.
+template <typename Map>
+void addEntriesUnder(Map &values, const StyleDefinitions::ClassEntries &entries,
+                     const QString &prefix)
+{
+    for (auto entry = entries.lowerBound(prefix);
+         entry != entries.cend() && entry.key().startsWith(prefix); ++entry) {
+        values.insert(typename Map::key_type(entry.key().mid(prefix.size())), entry.value());
+    }
+}
+
+bool hasEntriesUnder(const StyleDefinitions::ClassEntries &entries, const QString &prefix)
+{
+    const auto first = entries.lowerBound(prefix);
+    return first != entries.cend() && first.key().startsWith(prefix);
+}
+
 } // namespace
 
 StyleDatabase::~StyleDatabase()
@@ -68,38 +101,50 @@ QMap<QString, QString> classAttributes(const QString &className, const QString &
         return {};
 
     const StyleDefinitions &definitions = loadedStyleDatabase().definitions;
-    const StyleDefinitions::ClassEntries entries =
-        parentClassName.isEmpty()
-            ? definitions.classes.value(className)
-            : definitions.nestedClasses.value(parentClassName).value(className);
-    const QString prefix = entryPrefix(definitions, className, selector);
+    const StyleDefinitions::ClassEntries *entries =
+        classEntries(definitions, className, parentClassName);
+    if (!entries)
+        return {};
 
     QMap<QString, QString> attributes;
-    for (auto entry = entries.lowerBound(prefix);
-         entry != entries.end() && entry.key().startsWith(prefix); ++entry) {
-        attributes.insert(entry.key().mid(prefix.size()), entry.value());
-    }
+    addEntriesUnder(attributes, *entries, entryPrefix(definitions, className, selector));
     return attributes;
 }
 
 AttributeValues resolvedAttributes(const QString &className, const QString &selector,
                                    const QString &parentClassName)
 {
-    auto &known = loadedStyleDatabase().answers.resolvedValues;
-    const QStringList look{className, selector, parentClassName};
+    if (className.isEmpty())
+        return {};
+    StyleDatabase &database = loadedStyleDatabase();
+    const StyleDefinitions &definitions = database.definitions;
+    const QString styleClass = className.toLower();
+    const QString parent = parentClassName.toLower();
+    const StyleDefinitions::ClassEntries *entries = classEntries(definitions, styleClass, parent);
+    if (!entries)
+        return {};
+
+    // Hosts may name selectors after their own data. One that the class does not define adds
+    // nothing to "Default", so all of those share the answer of "Default": what is kept stays
+    // within what the skin defines.
+    static const QString baseSelector = Selector::kDefault.toLower();
+    const QString basePrefix = entryPrefix(definitions, styleClass, baseSelector);
+    QString overlayPrefix;
+    if (selector != Selector::kDefault && !selector.isEmpty()) {
+        overlayPrefix = entryPrefix(definitions, styleClass, selector.toLower());
+        if (overlayPrefix == basePrefix || !hasEntriesUnder(*entries, overlayPrefix))
+            overlayPrefix.clear();
+    }
+
+    auto &known = database.answers.resolvedValues;
+    const QStringList look{styleClass, overlayPrefix, parent};
     if (const auto answer = known.constFind(look); answer != known.cend())
         return *answer;
 
     AttributeValues values;
-    const auto overlay = [&](const QString &layer) {
-        const QMap<QString, QString> attributes =
-            classAttributes(className.toLower(), layer.toLower(), parentClassName.toLower());
-        for (auto entry = attributes.begin(); entry != attributes.end(); ++entry)
-            values.insert(HashedKey(entry.key()), entry.value());
-    };
-    overlay(Selector::kDefault);
-    if (selector != Selector::kDefault)
-        overlay(selector);
+    addEntriesUnder(values, *entries, basePrefix);
+    if (!overlayPrefix.isEmpty())
+        addEntriesUnder(values, *entries, overlayPrefix);
 
     known.insert(look, values);
     return values;

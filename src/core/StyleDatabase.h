@@ -33,7 +33,9 @@ struct StyleDefinitions
 /// Answers already worked out from the definitions, dropped whenever those change.
 struct StyleAnswers
 {
-    /// By class, selector and parent class. All widgets of one look share one copy.
+    /// By class, the key prefix of the selector laid over "Default" (empty for none) and parent
+    /// class, all in lower case. All widgets of one look share one copy, and only classes that the
+    /// skin defines have one.
     QHash<QStringList, AttributeValues> resolvedValues;
     /// A colour key that stands for a plain colour.
     struct SolidKey
