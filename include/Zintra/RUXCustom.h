@@ -52,7 +52,11 @@ ZINTRA_EXPORT const QString &styleSheet(StyleSheetType type);
 ZINTRA_EXPORT void setLanguage(Language language);
 ZINTRA_EXPORT Language language();
 
-/// Takes effect at the next setLanguage(); style sheets follow at the next changeSkin().
+/// Stores the family of that language. Widgets take it at the next setLanguage() of that language,
+/// and style sheets, which are built once a skin, at the next changeSkin(). A style file that names
+/// a family for that language replaces the stored one whenever it is read: a file added later with
+/// addXmlPath(), and every file of the skin at each changeSkin(), which reads them all again. With
+/// a skin that names its families, the host's family therefore lasts until the next changeSkin().
 ZINTRA_EXPORT void setGlobalFontFamily(Language language, const QString &family);
 /// Asking for a language without a family stores the empty family for it.
 ZINTRA_EXPORT QString globalFontFamily(Language language);
