@@ -41,7 +41,8 @@ QPixmap loadResource(const QString &path, qreal screenRatio)
 
 QIcon skinIcon(const QString &path)
 {
-    // QIcon reads the "@2x" file as well where the screen wants one.
+    // QIcon also reads the "@2x" file on a dense screen, where the host has Qt use high-density
+    // pixmaps.
     const QString sharper = qt_findAtNxFile(path, qGuiApp->devicePixelRatio());
     return isRegularFile(path) && isRegularFile(sharper) ? QIcon(path) : QIcon();
 }

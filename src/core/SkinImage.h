@@ -11,9 +11,9 @@ QIcon skinIcon(const QString &path);
 
 /// An image that a style value names, measured in device-independent pixels.
 ///
-/// On a high-density screen "name@2x.png" stands in for "name.png" where the skin has one, as it
-/// does for Qt's icons and style sheets. An image that cannot be loaded has the size (0, 0) and
-/// draws nothing.
+/// On a high-density screen "name@2x.png" stands in for "name.png" where the skin has one, whether
+/// or not the host asks Qt for high-density pixmaps. An image that cannot be loaded has the size
+/// (0, 0) and draws nothing.
 class SkinImage
 {
 public:
