@@ -197,7 +197,7 @@ bool CustomSelectPrivate::isInRange(int number) const
 void CustomSelectPrivate::turnPage(int direction)
 {
     if (isYearPage()) {
-        const qint64 first = m_firstYear + direction * kYearsPerPage;
+        const qint64 first = m_firstYear + qint64(direction) * kYearsPerPage;
         if (!pageHoldsDateYears(first))
             return;
         m_firstYear = first;
